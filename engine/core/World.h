@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 
 namespace Engine {
 
@@ -45,6 +46,9 @@ class World {
   const std::vector<SceneInfo>& Scenes() const { return m_scenes; }
   int SceneOf(const SceneObject* object) const;
 
+  Services& GetServices() { return m_services; }
+  const Services& GetServices() const { return m_services; }
+
   // ---- frame ----
   // Runs pending first-active hooks, then every active component's update in hierarchy order.
   void Update(float dt);
@@ -77,6 +81,7 @@ class World {
   void FlushDestroyed();
   void CallCreated(Component* component);
 
+  Services m_services;
   std::vector<std::unique_ptr<SceneObject>> m_roots;
   std::vector<SceneInfo> m_scenes;
   int m_activeScene = 0;

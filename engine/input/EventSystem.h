@@ -1,0 +1,85 @@
+// Routes the pointer stream and the keyboard to components: hit tests, per-kind bubbling, clicks,
+// drags with a threshold, several pointers at once, polling of the first touch, and keyboard focus.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/input/PointerEvents.h"
+
+namespace Engine {
+
+class World;
+class SceneObject;
+class Canvas;
+
+// One raw pointer change reported by a back end or a replay.
+struct PointerInput {
+  enum class Phase { Down, Move, Up, Cancel };
+  Phase phase = Phase::Move;
+  int pointerId = 0;
+  Vec2 position;  // screen pixels, y up
+};
+
+// A touch as seen by polling.
+struct TouchState {
+  int pointerId = 0;
+  Vec2 position;
+  Vec2 deltaPosition;
+  enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
+};
+
+class EventSystem {
+ public:
+  explicit EventSystem(World& world);
+
+  // Movement below this many pixels from the press point is not yet a drag.
+  float m_dragThreshold = 10.0f;
+
+  // Feeds one pointer change: hit test, then down/up/click/drag events to the handlers. The world's
+  // layout caches must be current (the application lays out before it feeds input).
+  void Feed(const PointerInput& input);
+  // Advances press times and ends the "just ended" state of touches; once a frame.
+  void Tick(float dt);
+
+  // The topmost object that takes taps under a screen point, or null.
+  SceneObject* HitTest(Vec2 screen) const;
+
+  // Polling, in the manner of a touch screen; the mouse is touch 0.
+  int TouchCount() const;
+  // The i-th current touch (in the order they went down); includes a touch that ended this frame.
+  TouchState GetTouch(int index) const;
+
+  // Keyboard: the focused receiver gets typed text and keys.
+  void SetKeyboardFocus(ITextReceiver* receiver);
+  ITextReceiver* GetKeyboardFocus() const { return m_focus; }
+  void FeedText(const std::string& utf8);
+  void FeedKey(Key key);
+
+ private:
+  struct PointerState {
+    Vec2 position;
+    Vec2 pressPosition;
+    Vec2 lastDelta;
+    float pressTime = 0.0f;
+    Ref<SceneObject> pressObject;
+    Ref<SceneObject> downTarget;   // the object whose handler got "down"; "up" goes there
+    Ref<SceneObject> clickTarget;  // the object that would take the click
+    Ref<SceneObject> dragTarget;   // fixed at begin drag
+    bool dragging = false;
+    bool ended = false;
+    bool movedThisFrame = false;
+    long order = 0;
+  };
+
+  World& m_world;
+  std::map<int, PointerState> m_pointers;
+  long m_nextOrder = 0;
+  ITextReceiver* m_focus = nullptr;
+  Ref<Component> m_focusComponent;
+};
+
+}  // namespace Engine
