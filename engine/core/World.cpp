@@ -145,8 +145,18 @@ void World::RequestDestroy(SceneObject* object) {
 
 void World::RequestDestroy(Component* component) { m_pendingDestroyComponents.emplace_back(component); }
 
+namespace {
+
+// Objects and components marked for destruction are skipped by look-ups, but still told.
+void TellDestroyed(SceneObject* object) {
+  for (size_t i = 0; i < object->Components().size(); ++i) object->Components()[i]->OnDestroyed();
+  for (size_t i = 0; i < object->GetChildCount(); ++i) TellDestroyed(object->GetChild(i));
+}
+
+}  // namespace
+
 void World::DestroyNow(SceneObject* object) {
-  object->VisitComponents(Search::All, [](Component* c) { c->OnDestroyed(); return true; });
+  TellDestroyed(object);
   // A destroyed hook may have destroyed more; they are below this object or flushed later.
   std::unique_ptr<SceneObject> owned = object->DetachFromParent();
   owned.reset();

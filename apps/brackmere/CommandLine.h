@@ -1,0 +1,33 @@
+// The brackmere program's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quenby::Brackmere {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  int frames = -1;  // headless: frames to run (after the replay, if any); -1: the default
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string replayFile;
+  std::string screenshotFile;  // the last frame
+  std::string screenshotDir;   // where a replay's screenshot steps write relative names
+  int width = 1280;            // window size, and the headless screen size when set
+  int height = 720;
+  bool sizeGiven = false;
+};
+
+struct CommandLineResult {
+  CommandLine options;
+  std::string error;  // empty when the command line is good
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace Quenby::Brackmere

@@ -1,0 +1,104 @@
+// The application: one world with its services, stepped frame by frame, on a window back end or
+// headless. The same game code runs on both.
+//
+// A frame: poll downloads; lay out; deliver the input gathered since the last frame; tick the
+// input's press times; update every component; destroy what was marked and load any requested
+// scene; lay out again; draw (window) or keep the frame for a screenshot (headless).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+
+namespace Engine {
+
+class Resources;
+class Storage;
+class SceneManager;
+class Random;
+class Clock;
+class Screen;
+class LinkOpener;
+class HttpClient;
+class WindowBackend;
+
+struct ApplicationOptions {
+  bool headless = false;
+  std::string contentRoot;  // the assets folder
+  std::string dataFolder;   // saves and the log; empty: the platform's data folder
+  std::optional<uint64_t> seed;
+  int width = 1280;  // window size, or headless screen size
+  int height = 720;
+  std::string title = "Brackmere";
+  float fixedFrameTime = 1.0f / 60.0f;  // headless
+  std::vector<std::string> buildList;   // engine scene names in build order
+};
+
+class Application {
+ public:
+  explicit Application(ApplicationOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Opens the window (unless headless) and the services. False, with a one-line reason, when the
+  // application cannot run (for a window: no display could be opened).
+  bool Start(std::string& error);
+  // Loads the first scene of the build list.
+  bool LoadFirstScene();
+
+  World& GetWorld() { return m_world; }
+  Services& GetServices() { return m_world.GetServices(); }
+  EventSystem& GetEvents() { return *m_events; }
+  const ApplicationOptions& Options() const { return m_options; }
+  Vec2 ScreenSize() const;
+  bool IsHeadless() const { return m_options.headless; }
+
+  // One frame of the given length.
+  void RunFrame(float dt);
+  // Headless: n frames of the fixed frame time.
+  void RunFrames(int n);
+  // Window: plays until the window is closed; returns the exit status.
+  int RunWindowLoop();
+  // Draws the current frame offscreen and writes it as PNG; false (logged) when that fails.
+  bool SaveScreenshot(const std::string& path);
+
+  // Input for the next frame.
+  void QueuePointer(const PointerInput& input) { m_pointerQueue.push_back(input); }
+  void QueueText(const std::string& utf8) { m_textQueue.push_back({true, utf8, Key::Other}); }
+  void QueueKey(Key key) { m_textQueue.push_back({false, "", key}); }
+
+  float TimeSinceStart() const { return m_time; }
+
+ private:
+  struct KeyboardInput {
+    bool isText;
+    std::string text;
+    Key key;
+  };
+  void DeliverInput();
+
+  ApplicationOptions m_options;
+  World m_world;
+  std::unique_ptr<Resources> m_resources;
+  std::unique_ptr<Storage> m_storage;
+  std::unique_ptr<EventSystem> m_events;
+  std::unique_ptr<SceneManager> m_scenes;
+  std::unique_ptr<Random> m_random;
+  std::unique_ptr<Clock> m_clock;
+  std::unique_ptr<Screen> m_screen;
+  std::unique_ptr<LinkOpener> m_links;
+  std::unique_ptr<HttpClient> m_http;
+  std::unique_ptr<WindowBackend> m_window;
+  std::vector<PointerInput> m_pointerQueue;
+  std::vector<KeyboardInput> m_textQueue;
+  float m_time = 0.0f;
+};
+
+}  // namespace Engine

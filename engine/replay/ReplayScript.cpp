@@ -1,0 +1,135 @@
+#include "engine/replay/ReplayScript.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+std::string Trim(const std::string& s) {
+  const size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  const size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+// Splits off the first word; the rest keeps its inner spaces.
+std::pair<std::string, std::string> SplitWord(const std::string& s) {
+  const size_t space = s.find_first_of(" \t");
+  if (space == std::string::npos) return {s, ""};
+  return {s.substr(0, space), Trim(s.substr(space + 1))};
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+}  // namespace
+
+ReplayParseResult ParseReplay(const std::string& text) {
+  using Kind = ReplayStep::Kind;
+  static const std::map<std::string, Kind> kinds = {
+      {"tap", Kind::Tap},
+      {"tap-at", Kind::TapAt},
+      {"drag", Kind::Drag},
+      {"type", Kind::Type},
+      {"key", Kind::Key},
+      {"wait", Kind::Wait},
+      {"frames", Kind::Frames},
+      {"expect-text", Kind::ExpectText},
+      {"expect-active", Kind::ExpectActive},
+      {"expect-inactive", Kind::ExpectInactive},
+      {"expect-scene", Kind::ExpectScene},
+      {"screenshot", Kind::Screenshot},
+  };
+  ReplayParseResult result;
+  std::istringstream in(text);
+  int lineNumber = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++lineNumber;
+    // "#" starts a comment only at the start of a line or after white space, so texts may hold "#".
+    std::string line = raw;
+    for (size_t i = 0; i < line.size(); ++i)
+      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+        line.resize(i);
+        break;
+      }
+    line = Trim(line);
+    if (line.empty()) continue;
+    auto [word, rest] = SplitWord(line);
+    auto fail = [&](const std::string& problem) {
+      result.errors.push_back("line " + std::to_string(lineNumber) + ": " + problem);
+    };
+    auto it = kinds.find(word);
+    if (it == kinds.end()) {
+      fail("unknown step '" + word + "'");
+      continue;
+    }
+    ReplayStep step;
+    step.kind = it->second;
+    step.line = lineNumber;
+    const std::vector<std::string> args = Words(rest);
+    bool ok = true;
+    switch (step.kind) {
+      case Kind::Tap:
+      case Kind::ExpectActive:
+      case Kind::ExpectInactive:
+      case Kind::ExpectScene:
+      case Kind::Screenshot:
+      case Kind::Key:
+        ok = args.size() == 1;
+        if (ok) step.path = args[0];
+        else fail(word + " takes one argument");
+        break;
+      case Kind::TapAt:
+        ok = args.size() == 2 && ParseFloat(args[0], step.x) && ParseFloat(args[1], step.y);
+        if (!ok) fail("tap-at takes two numbers: X Y");
+        break;
+      case Kind::Drag:
+        step.seconds = 0.25f;
+        ok = (args.size() == 3 || args.size() == 4) && ParseFloat(args[1], step.x) && ParseFloat(args[2], step.y) &&
+             (args.size() == 3 || (ParseFloat(args[3], step.seconds) && step.seconds >= 0));
+        if (ok) step.path = args[0];
+        else fail("drag takes PATH DX DY [SECONDS]");
+        break;
+      case Kind::Type:
+        step.text = rest;
+        ok = !rest.empty();
+        if (!ok) fail("type needs a text");
+        break;
+      case Kind::Wait:
+        ok = args.size() == 1 && ParseFloat(args[0], step.seconds) && step.seconds >= 0;
+        if (!ok) fail("wait takes a number of seconds");
+        break;
+      case Kind::Frames: {
+        float n = 0;
+        ok = args.size() == 1 && ParseFloat(args[0], n) && n >= 0 && n == static_cast<float>(static_cast<int>(n));
+        step.frames = static_cast<int>(n);
+        if (!ok) fail("frames takes a whole number");
+        break;
+      }
+      case Kind::ExpectText: {
+        auto [path, expected] = SplitWord(rest);
+        step.path = path;
+        step.text = expected;
+        ok = !path.empty();
+        if (!ok) fail("expect-text takes PATH TEXT");
+        break;
+      }
+    }
+    if (ok) result.steps.push_back(step);
+  }
+  return result;
+}
+
+}  // namespace Engine

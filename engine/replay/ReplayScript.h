@@ -1,0 +1,40 @@
+// A replay script: plain text, one step a line, "#" starts a comment. Steps:
+//   tap PATH                  tap the centre of the object at PATH (names from the scene root, "/")
+//   tap-at X Y                tap a canvas point (canvas units from the lower-left corner)
+//   drag PATH DX DY [SECONDS] press the object's centre, move by (DX, DY) canvas units, release
+//   type TEXT                 type the rest of the line into the focused field
+//   key NAME                  press a key (backspace, enter, escape, left, right, up, down, delete,
+//                             home, end, tab)
+//   wait SECONDS              let that much game time pass
+//   frames N                  run N frames
+//   expect-text PATH TEXT     the label at PATH (or below it) shows exactly TEXT
+//   expect-active PATH        the object at PATH exists and is active in the hierarchy
+//   expect-inactive PATH      the object at PATH exists and is not active in the hierarchy
+//   expect-scene NAME         the active engine scene is NAME
+//   screenshot FILE           draw the current frame into FILE (PNG)
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct ReplayStep {
+  enum class Kind { Tap, TapAt, Drag, Type, Key, Wait, Frames, ExpectText, ExpectActive, ExpectInactive, ExpectScene, Screenshot };
+  Kind kind = Kind::Frames;
+  int line = 0;
+  std::string path;  // object path, key name, scene name or file, by kind
+  std::string text;  // for type and expect-text
+  float x = 0, y = 0, seconds = 0;
+  int frames = 0;
+};
+
+struct ReplayParseResult {
+  std::vector<ReplayStep> steps;
+  std::vector<std::string> errors;  // "line N: problem"
+};
+
+ReplayParseResult ParseReplay(const std::string& text);
+
+}  // namespace Engine
