@@ -1,0 +1,68 @@
+// Parsing replay scripts: every step form, comments, and errors that name their line.
+#include <gtest/gtest.h>
+
+#include "engine/replay/ReplayScript.h"
+
+using namespace Engine;
+using Kind = ReplayStep::Kind;
+
+TEST(ReplayScript, ParsesEveryStepForm) {
+  const auto r = ParseReplay(
+      "# a comment\n"
+      "tap Canvas/Play\n"
+      "\n"
+      "tap-at 960 540\n"
+      "drag Canvas/Piece 100 -50\n"
+      "drag Canvas/Piece 1 2 0.5   # slow\n"
+      "type Ada Lovelace #1\n"
+      "key enter\n"
+      "wait 1.5\n"
+      "frames 3\n"
+      "expect-text Canvas/Title Hello, world\n"
+      "expect-active Canvas/Panel\n"
+      "expect-inactive Canvas/Popup\n"
+      "expect-scene Menu\n"
+      "screenshot menu.png\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  ASSERT_EQ(r.steps.size(), 13u);
+  EXPECT_EQ(r.steps[0].kind, Kind::Tap);
+  EXPECT_EQ(r.steps[0].path, "Canvas/Play");
+  EXPECT_EQ(r.steps[0].line, 2);
+  EXPECT_EQ(r.steps[1].kind, Kind::TapAt);
+  EXPECT_FLOAT_EQ(r.steps[1].y, 540);
+  EXPECT_FLOAT_EQ(r.steps[2].seconds, 0.25f);
+  EXPECT_FLOAT_EQ(r.steps[2].y, -50);
+  EXPECT_FLOAT_EQ(r.steps[3].seconds, 0.5f);
+  EXPECT_EQ(r.steps[4].text, "Ada Lovelace");
+  EXPECT_EQ(r.steps[5].path, "enter");
+  EXPECT_FLOAT_EQ(r.steps[6].seconds, 1.5f);
+  EXPECT_EQ(r.steps[7].frames, 3);
+  EXPECT_EQ(r.steps[8].path, "Canvas/Title");
+  EXPECT_EQ(r.steps[8].text, "Hello, world");
+  EXPECT_EQ(r.steps[12].path, "menu.png");
+}
+
+TEST(ReplayScript, BadLinesAreReportedWithTheirNumbers) {
+  struct Case {
+    const char* line;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"jump Canvas", "unknown step 'jump'"},
+      {"tap", "tap takes one argument"},
+      {"tap-at 1", "tap-at takes two numbers"},
+      {"tap-at a b", "tap-at takes two numbers"},
+      {"drag Canvas/P 1", "drag takes PATH DX DY"},
+      {"wait -1", "wait takes a number"},
+      {"frames 2.5", "frames takes a whole number"},
+      {"type", "type needs a text"},
+      {"expect-text", "expect-text takes PATH TEXT"},
+  };
+  for (const Case& c : cases) {
+    const auto r = ParseReplay(std::string("frames 1\n") + c.line + "\n");
+    ASSERT_EQ(r.errors.size(), 1u) << c.line;
+    EXPECT_NE(r.errors[0].find("line 2: "), std::string::npos) << r.errors[0];
+    EXPECT_NE(r.errors[0].find(c.problem), std::string::npos) << r.errors[0];
+    EXPECT_EQ(r.steps.size(), 1u);
+  }
+}
