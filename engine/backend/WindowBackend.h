@@ -1,0 +1,55 @@
+// The SDL2 window back end: a resizable window, its renderer, and the translation of mouse, touch,
+// keyboard and window events into the engine's input. Frames are paced by vsync or, where there is
+// none, by sleeping to 60 Hz; while minimised or in the background nothing is drawn.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace Engine {
+
+class Application;
+class Renderer;
+class Screen;
+class World;
+
+class WindowBackend {
+ public:
+  WindowBackend();
+  ~WindowBackend();
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  // False, with a one-line reason, when no window can be opened (no display).
+  bool Open(const std::string& title, int width, int height, std::string& error);
+  // Handles every pending event; false once the player closed the window.
+  bool Pump(Application& app, Screen& screen);
+  // Draws the world and shows it, unless the window is hidden; then waits for the next frame.
+  void Present(World& world);
+  Vec2 PixelSize() const;
+  bool IsInBackground() const { return m_background; }
+
+ private:
+  void HandleEvent(const SDL_Event& e, Application& app, Screen& screen, bool& quit);
+  int PointerForFinger(int64_t finger);
+  void WaitForNextFrame();
+
+  SDL_Window* m_window = nullptr;
+  SDL_Renderer* m_sdlRenderer = nullptr;
+  std::unique_ptr<Renderer> m_renderer;
+  bool m_vsync = false;
+  bool m_background = false;
+  bool m_minimised = false;
+  uint64_t m_lastFrameTicks = 0;
+  std::map<int64_t, int> m_fingers;  // SDL finger id -> pointer id
+};
+
+}  // namespace Engine

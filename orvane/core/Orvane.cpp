@@ -1,0 +1,1 @@
+// Placeholder so the framework library has a source until its first subsystem lands.
