@@ -55,7 +55,8 @@ class EventSystem {
 
   // Keyboard: the focused receiver gets typed text and keys.
   void SetKeyboardFocus(ITextReceiver* receiver);
-  ITextReceiver* GetKeyboardFocus() const { return m_focus; }
+  // The focused receiver, or null (also once a focused component has been destroyed).
+  ITextReceiver* GetKeyboardFocus() const;
   void FeedText(const std::string& utf8);
   void FeedKey(Key key);
 
@@ -63,23 +64,33 @@ class EventSystem {
   struct PointerState {
     Vec2 position;
     Vec2 pressPosition;
-    Vec2 lastDelta;
+    Vec2 lastDelta;   // since the previous event of this pointer
+    Vec2 frameDelta;  // since the last Tick, for polling
     float pressTime = 0.0f;
     Ref<SceneObject> pressObject;
-    Ref<SceneObject> downTarget;   // the object whose handler got "down"; "up" goes there
+    Ref<SceneObject> upTarget;     // fixed at press: the nearest up handler from the object that got "down"
     Ref<SceneObject> clickTarget;  // the object that would take the click
     Ref<SceneObject> dragTarget;   // fixed at begin drag
     bool dragging = false;
     bool ended = false;
+    bool beganThisFrame = false;
     bool movedThisFrame = false;
     long order = 0;
   };
+
+  void Press(int pointerId, Vec2 position);
+  void Move(PointerState& pointer, int pointerId, Vec2 position);
+  void Release(PointerState& pointer, int pointerId, Vec2 position, bool cancelled);
+  PointerEventData EventData(const PointerState& pointer, int pointerId, SceneObject* hit) const;
+  // Drops the focus unless a press lands on the focused receiver's object or below it.
+  void DropFocusUnlessOn(SceneObject* hit);
 
   World& m_world;
   std::map<int, PointerState> m_pointers;
   long m_nextOrder = 0;
   ITextReceiver* m_focus = nullptr;
-  Ref<Component> m_focusComponent;
+  Ref<Component> m_focusComponent;  // the focused receiver as a component, to notice its destruction
+  bool m_focusIsComponent = false;
 };
 
 }  // namespace Engine
