@@ -1,6 +1,7 @@
 // An authored call: a target component, a method name and an optional argument, written in documents
 // as {"target": "path:Type", "method": "OnMove", "int": -1} (or "float", "string", "bool",
-// "object" for the argument). Methods are found by name in the MethodRegistry.
+// "object" for the argument). A plain "path" target is the first component there that has the
+// method. Methods are found by name in the MethodRegistry (MethodRegistry::Default()).
 #pragma once
 
 #include <string>

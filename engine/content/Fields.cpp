@@ -16,7 +16,7 @@ void ReadContext::ResolveObject(const std::string& path, std::function<void(Scen
 }
 
 void ReadContext::ResolveComponent(const std::string& ref, std::function<Component*(SceneObject*)>,
-                                   std::function<void(Component*)> assign) {
+                                   std::function<bool(Component*)> assign) {
   Problem("component references are not allowed here ('" + ref + "')");
   assign(nullptr);
 }
@@ -50,7 +50,7 @@ Json WriteContext::WriteComponent(const Component* component) {
   return component->GetSceneObject()->GetPath() + ":" + component->GetTypeName();
 }
 
-Json WriteContext::WriteAsset(std::type_index, const void*) { return nullptr; }
+Json WriteContext::WriteAsset(std::type_index, const std::shared_ptr<const void>&) { return nullptr; }
 
 bool ReadFields(const std::vector<FieldInfo>& fields, void* owner, const Json& object, ReadContext& ctx,
                 bool reportUnknown) {

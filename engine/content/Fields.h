@@ -46,9 +46,10 @@ class ReadContext {
   // Resolves the object at `path` after the document is built, then calls assign (with null when
   // nothing is there, after reporting it).
   virtual void ResolveObject(const std::string& path, std::function<void(SceneObject*)> assign);
-  // Resolves "path:Type" (or "path" for the first component of the wanted type) the same way.
+  // Resolves "path:Type" (or "path" for the component that `pick` chooses on the object) the same
+  // way. assign returns false when the component found is not of the field's type.
   virtual void ResolveComponent(const std::string& ref, std::function<Component*(SceneObject*)> pick,
-                                std::function<void(Component*)> assign);
+                                std::function<bool(Component*)> assign);
   // Loads an asset of the given type by path; null (after reporting) when it cannot be had.
   virtual std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path);
 
@@ -72,7 +73,8 @@ class WriteContext {
   virtual ~WriteContext() = default;
   virtual Json WriteObject(const SceneObject* object);
   virtual Json WriteComponent(const Component* component);
-  virtual Json WriteAsset(std::type_index type, const void* asset);
+  // The shared pointer itself, so that a copy (see Clone) can hold the very same asset.
+  virtual Json WriteAsset(std::type_index type, const std::shared_ptr<const void>& asset);
 };
 
 // An asset type that documents can refer to by path declares `static constexpr bool kIsAsset = true`
@@ -295,7 +297,10 @@ struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     C** slot = &v;
     ctx.ResolveComponent(
         j.get<std::string>(), [](SceneObject* o) -> Component* { return FirstOf<C>(o); },
-        [slot](Component* c) { *slot = dynamic_cast<C*>(c); });
+        [slot](Component* c) {
+          *slot = dynamic_cast<C*>(c);
+          return c == nullptr || *slot != nullptr;
+        });
     return true;
   }
   static Json Write(C* const& v, WriteContext& ctx) { return ctx.WriteComponent(v); }
@@ -321,7 +326,7 @@ struct FieldCodec<std::shared_ptr<A>> {
     return v != nullptr;
   }
   static Json Write(const std::shared_ptr<A>& v, WriteContext& ctx) {
-    return ctx.WriteAsset(std::type_index(typeid(A)), v.get());
+    return ctx.WriteAsset(std::type_index(typeid(A)), std::shared_ptr<const void>(v));
   }
 };
 
