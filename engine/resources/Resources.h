@@ -56,6 +56,13 @@ class Resources {
   size_t CachedCount() const { return m_cache.size(); }
 
  private:
+  // Whether the file resolves (links followed) to a place below the content root; logs when not.
+  bool IsInsideRoot(const std::string& path, const std::string& fullPath) const;
+  bool IsReadableFile(const std::string& path, const std::string& fullPath) const;
+  // Logs the message the first time only for this type and path, so a missing asset asked for
+  // every frame does not flood the log.
+  void LogOnce(std::type_index type, const std::string& path, const std::string& message);
+
   struct LoaderEntry {
     std::vector<std::string> extensions;
     Loader load;
