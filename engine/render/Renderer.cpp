@@ -1,0 +1,435 @@
+// Drawing canvases with SDL_RenderGeometry, and the texture caches for sprites and text.
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+
+namespace Engine {
+
+namespace {
+
+// Every texture carries a border of this many pixels copied from its edge. SDL's software renderer
+// samples up to about two texels past the edge of a large texture when a triangle maps texture
+// coordinate 0 or 1 onto a visible pixel, and reads outside the pixels otherwise (it crashes); the
+// copied border also keeps linear filtering from fading the edges.
+constexpr int kTexturePad = 2;
+
+// A copy of the surface with its edge pixels repeated kTexturePad times around it.
+SDL_Surface* PaddedCopy(SDL_Surface* surface) {
+  const int w = surface->w, h = surface->h, p = kTexturePad;
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!source) return nullptr;
+  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * p, h + 2 * p, 32, SDL_PIXELFORMAT_RGBA32);
+  if (padded) {
+    SDL_LockSurface(source);
+    SDL_LockSurface(padded);
+    for (int y = 0; y < h + 2 * p; ++y) {
+      const int sy = std::clamp(y - p, 0, h - 1);
+      const auto* from = static_cast<const uint32_t*>(source->pixels) + sy * (source->pitch / 4);
+      auto* to = static_cast<uint32_t*>(padded->pixels) + y * (padded->pitch / 4);
+      for (int x = 0; x < w + 2 * p; ++x) to[x] = from[std::clamp(x - p, 0, w - 1)];
+    }
+    SDL_UnlockSurface(padded);
+    SDL_UnlockSurface(source);
+  }
+  SDL_FreeSurface(source);
+  return padded;
+}
+
+// A texture coordinate of the unpadded picture, in the padded texture.
+SDL_FPoint PaddedUv(SDL_Texture* texture, Vec2 uv) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float w = static_cast<float>(tw - 2 * kTexturePad), h = static_cast<float>(th - 2 * kTexturePad);
+  return {(kTexturePad + uv.x * w) / static_cast<float>(tw), (kTexturePad + uv.y * h) / static_cast<float>(th)};
+}
+
+// Draws a textured quad given by its corners on screen (y down: lower-left, lower-right, upper-right,
+// upper-left of the picture) and the part of the picture it shows (uv0 = lower-left, uv1 =
+// upper-right, picture coordinates with v down). A quad that is a rectangle, possibly rotated or
+// mirrored, goes through SDL's exact texture copy: SDL's software renderer maps large textured
+// triangles wrongly (a whole triangle can come out shifted), and the software renderer is the one
+// headless frames and screenshots use. Anything else (a sheared quad) falls back to triangles.
+bool DrawRectangleQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPoint corner[4], SDL_FPoint uv0,
+                       SDL_FPoint uv1, SDL_Color color) {
+  const SDL_FPoint u{corner[1].x - corner[0].x, corner[1].y - corner[0].y};
+  const SDL_FPoint v{corner[3].x - corner[0].x, corner[3].y - corner[0].y};
+  const float w = std::hypot(u.x, u.y), h = std::hypot(v.x, v.y);
+  if (w < 1e-3f || h < 1e-3f) return true;  // nothing to see
+  if (std::fabs(u.x * v.x + u.y * v.y) > 1e-3f * w * h) return false;  // sheared
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float sx0 = uv0.x * tw, sx1 = uv1.x * tw, sy0 = uv1.y * th, sy1 = uv0.y * th;
+  const SDL_Rect src{static_cast<int>(std::lround(std::min(sx0, sx1))), static_cast<int>(std::lround(std::min(sy0, sy1))),
+                     std::max(1, static_cast<int>(std::lround(std::fabs(sx1 - sx0)))),
+                     std::max(1, static_cast<int>(std::lround(std::fabs(sy1 - sy0))))};
+  const float cx = (corner[0].x + corner[2].x) * 0.5f, cy = (corner[0].y + corner[2].y) * 0.5f;
+  const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+  const double angle = std::atan2(u.y, u.x) * 180.0 / 3.14159265358979323846;
+  // Upright on screen, the picture's up edge runs against screen y; the other way round it is mirrored.
+  const bool mirrored = u.x * v.y - u.y * v.x > 0;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// The colour a graphic is drawn with: its own, through its material, times the groups' alpha.
+Color DrawColor(Color c, bool grayscale, float alpha) {
+  if (grayscale) {
+    const float l = Luminance(c);
+    c = {l, l, l, c.a};
+  }
+  c.a *= alpha;
+  return c;
+}
+
+// How many pixels one unit of the element's own space covers along x and along y.
+Vec2 PixelsPerUnit(const Affine2& world) { return world.ScaleFactors(); }
+
+int ToPixels(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, Renderer::kMaxTextureSize); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : Renderer(target, false, nullptr) {}
+
+Renderer::Renderer(SDL_Renderer* renderer, bool owned, SDL_Surface* surface)
+    : m_renderer(renderer), m_ownsRenderer(owned), m_surface(surface) {
+  if (m_renderer) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
+  SDL_Renderer* r = nullptr;
+  if (window) {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!r) Log::Error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+  return std::unique_ptr<Renderer>(new Renderer(r, true, nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* r = nullptr;
+  if (width > 0 && height > 0 && width <= kMaxTextureSize && height <= kMaxTextureSize) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) r = SDL_CreateSoftwareRenderer(surface);
+  }
+  if (!r) {
+    Log::Error("cannot create an offscreen renderer of " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels: " + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(r, r != nullptr, surface));
+}
+
+Renderer::~Renderer() {
+  ReleaseAllTextures();
+  if (m_ownsRenderer && m_renderer) SDL_DestroyRenderer(m_renderer);
+  if (m_surface) SDL_FreeSurface(m_surface);
+}
+
+Vec2 Renderer::GetOutputSize() const {
+  int w = 0, h = 0;
+  if (m_renderer) SDL_GetRendererOutputSize(m_renderer, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::DrawWorld(World& world) {
+  if (!m_renderer) return;
+  ++m_frame;
+  const Vec2 size = GetOutputSize();
+  m_outputHeight = size.y;
+  LayoutWorld(world, size);
+
+  const SDL_Color clear = ToSdl(m_clearColor);
+  SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(m_renderer);
+  for (const Canvas* canvas : CanvasesInDrawOrder(world)) DrawObject(*canvas->GetSceneObject(), 1.0f);
+  SDL_RenderFlush(m_renderer);
+  ReleaseUnused();
+}
+
+void Renderer::Present() {
+  if (m_renderer && !m_surface) SDL_RenderPresent(m_renderer);
+}
+
+void Renderer::DrawObject(const SceneObject& object, float alpha) {
+  if (!object.IsActiveSelf() || object.IsDestroyed()) return;
+  for (const auto& c : object.Components())
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
+      if (group->IsEnabled() && !group->IsDestroyed()) alpha *= group->m_alpha;
+  // Everything below is multiplied by the alpha, so nothing below can show.
+  if (!(alpha > 0.0f)) return;
+
+  const RectTransform& rect = *object.GetRect();
+  for (const auto& c : object.Components()) {
+    if (!c->IsEnabled() || c->IsDestroyed()) continue;
+    if (const auto* picture = dynamic_cast<const Picture*>(c.get())) DrawPicture(*picture, rect, alpha);
+    else if (const auto* label = dynamic_cast<const Label*>(c.get())) DrawLabel(*label, rect, alpha);
+  }
+  for (const auto& child : object.Children()) DrawObject(*child, alpha);
+}
+
+void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, float alpha) {
+  const bool gray = picture.GetMaterial().IsGrayscale();
+  const SDL_Color color = ToSdl(DrawColor(picture.GetColor(), gray, alpha));
+  if (color.a == 0) return;
+  const std::vector<MeshVertex> mesh = picture.BuildMesh(rect.CachedSize(), rect.m_pivot);
+  if (mesh.empty()) return;
+
+  const Affine2& world = rect.CachedWorld();
+  SDL_Texture* texture = nullptr;
+  if (const std::shared_ptr<Sprite>& sprite = picture.GetSprite()) {
+    const Rect drawn = picture.DrawRectFor(rect.CachedSize(), rect.m_pivot);
+    const Vec2 ppu = PixelsPerUnit(world);
+    texture = SpriteTextureFor(sprite, ToPixels(drawn.width * ppu.x), ToPixels(drawn.height * ppu.y), gray);
+    if (!texture) return;
+  }
+
+  if (texture && mesh.size() == 6) {
+    // One quad: lower-left, lower-right, upper-right, (lower-left, upper-right,) upper-left.
+    SDL_FPoint corner[4];
+    const int order[4] = {0, 1, 2, 5};
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 p = world.Apply(mesh[order[k]].position);
+      corner[k] = {p.x, m_outputHeight - p.y};
+    }
+    if (DrawRectangleQuad(m_renderer, texture, corner, PaddedUv(texture, mesh[0].uv), PaddedUv(texture, mesh[2].uv),
+                          color))
+      return;
+  }
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(mesh.size());
+  for (const MeshVertex& v : mesh) {
+    const Vec2 p = world.Apply(v.position);
+    const SDL_FPoint uv = texture ? PaddedUv(texture, v.uv) : SDL_FPoint{v.uv.x, v.uv.y};
+    vertices.push_back({{p.x, m_outputHeight - p.y}, color, uv});
+  }
+  SDL_RenderGeometry(m_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Renderer::DrawLabel(const Label& label, const RectTransform& rect, float alpha) {
+  if (label.GetText().empty()) return;
+  const SDL_Color color = ToSdl(DrawColor(label.GetColor(), label.GetMaterial().IsGrayscale(), alpha));
+  if (color.a == 0) return;
+
+  const Vec2 size = rect.CachedSize();
+  const TextBlock& block = label.GetLayout(size);
+  const Affine2& world = rect.CachedWorld();
+  // Text is rendered at the pixel size it covers on screen, so it stays sharp when scaled.
+  const Vec2 ppu = PixelsPerUnit(world);
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(block.fontSize * std::max(ppu.x, ppu.y))), 1,
+                                   Font::kMaxPixelSize);
+  const float unitsPerPixel = static_cast<float>(block.fontSize) / static_cast<float>(pixelSize);
+  const Vec2 origin{-rect.m_pivot.x * size.x, -rect.m_pivot.y * size.y};
+
+  for (const TextLine& line : block.lines) {
+    if (line.text.empty()) continue;
+    const TextTexture* text = TextTextureFor(label, pixelSize, line.text);
+    if (!text) continue;
+    const float w = static_cast<float>(text->width) * unitsPerPixel;
+    const float h = static_cast<float>(text->height) * unitsPerPixel;
+    float x = line.rect.x;
+    if (label.m_horizontalAlign == HorizontalAlign::Center) x += (line.rect.width - w) * 0.5f;
+    else if (label.m_horizontalAlign == HorizontalAlign::Right) x += line.rect.width - w;
+    const float top = line.rect.YMax();
+    const Vec2 ll = world.Apply(origin + Vec2{x, top - h}), lr = world.Apply(origin + Vec2{x + w, top - h});
+    const Vec2 ul = world.Apply(origin + Vec2{x, top}), ur = world.Apply(origin + Vec2{x + w, top});
+    const float H = m_outputHeight;
+    const SDL_FPoint u00 = PaddedUv(text->texture, {0, 0}), u11 = PaddedUv(text->texture, {1, 1});
+    const SDL_FPoint u01{u00.x, u11.y}, u10{u11.x, u00.y};
+    const SDL_FPoint corner[4] = {{ll.x, H - ll.y}, {lr.x, H - lr.y}, {ur.x, H - ur.y}, {ul.x, H - ul.y}};
+    if (DrawRectangleQuad(m_renderer, text->texture, corner, u01, u10, color)) continue;
+    const SDL_Vertex quad[6] = {
+        {{ll.x, H - ll.y}, color, u01}, {{lr.x, H - lr.y}, color, u11}, {{ur.x, H - ur.y}, color, u10},
+        {{ll.x, H - ll.y}, color, u01}, {{ur.x, H - ur.y}, color, u10}, {{ul.x, H - ul.y}, color, u00},
+    };
+    SDL_RenderGeometry(m_renderer, text->texture, quad, 6, nullptr, 0);
+  }
+}
+
+SDL_Texture* Renderer::Upload(SDL_Surface* surface) {
+  if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+  SDL_Surface* padded = PaddedCopy(surface);
+  SDL_Texture* texture = padded ? SDL_CreateTextureFromSurface(m_renderer, padded) : nullptr;
+  if (padded) SDL_FreeSurface(padded);
+  if (!texture) {
+    Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, int pixelWidth, int pixelHeight,
+                                        bool grayscale) {
+  const auto [w, h] = sprite->RasterSizeFor(pixelWidth, pixelHeight);
+  const SpriteKey key{sprite.get(), w, h, grayscale};
+  auto it = m_spriteTextures.find(key);
+  if (it != m_spriteTextures.end() && it->second.sprite.expired()) {
+    // Another sprite now lives at the address of one that is gone.
+    m_texturePixels -= it->second.pixels;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    m_spriteTextures.erase(it);
+    it = m_spriteTextures.end();
+  }
+  if (it == m_spriteTextures.end()) {
+    if (sprite->IsVector()) ReleaseOtherSizes(sprite.get(), grayscale);
+    // A failed upload is kept as an empty entry, so it is not retried (and logged) every frame.
+    SDL_Texture* texture = Upload(sprite->SurfaceForDrawing(pixelWidth, pixelHeight, grayscale));
+    const long long pixels = texture ? static_cast<long long>(w) * h : 0;
+    m_texturePixels += pixels;
+    it = m_spriteTextures.emplace(key, SpriteTexture{sprite, texture, pixels, m_frame}).first;
+  }
+  it->second.lastUsed = m_frame;
+  return it->second.texture;
+}
+
+const Renderer::TextTexture* Renderer::TextTextureFor(const Label& label, int pixelSize, const std::string& text) {
+  const Font& font = label.GetFont();
+  const TextKey key{font.GetPath(), pixelSize, text};
+  auto it = m_textTextures.find(key);
+  if (it == m_textTextures.end()) {
+    TTF_Font* face = font.AtSize(pixelSize);
+    // White, so that the vertex colour tints it. Text that cannot be made is kept as an empty entry.
+    SurfacePtr surface(face ? TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr);
+    TextTexture entry{Upload(surface.get()), 0, 0, m_frame};
+    if (entry.texture) {
+      entry.width = surface->w;
+      entry.height = surface->h;
+    }
+    m_texturePixels += static_cast<long long>(entry.width) * entry.height;
+    it = m_textTextures.emplace(key, entry).first;
+  }
+  it->second.lastUsed = m_frame;
+  return it->second.texture ? &it->second : nullptr;
+}
+
+void Renderer::ReleaseOtherSizes(const Sprite* sprite, bool grayscale) {
+  for (auto it = m_spriteTextures.lower_bound(SpriteKey{sprite, 0, 0, false});
+       it != m_spriteTextures.end() && std::get<0>(it->first) == sprite;) {
+    if (std::get<3>(it->first) == grayscale && it->second.lastUsed < m_frame) {
+      m_texturePixels -= it->second.pixels;
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = m_spriteTextures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+template <class Drop>
+void Renderer::ReleaseWhere(Drop drop) {
+  for (auto it = m_spriteTextures.begin(); it != m_spriteTextures.end();) {
+    if (drop(it->second.lastUsed, it->second.sprite.expired())) {
+      m_texturePixels -= it->second.pixels;
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = m_spriteTextures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = m_textTextures.begin(); it != m_textTextures.end();) {
+    if (drop(it->second.lastUsed, false)) {
+      m_texturePixels -= static_cast<long long>(it->second.width) * it->second.height;
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = m_textTextures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::ReleaseUnused() {
+  ReleaseWhere([this](long lastUsed, bool spriteGone) { return spriteGone || m_frame - lastUsed > kFramesBeforeRelease; });
+  if (m_texturePixels <= kTexturePixelBudget) return;
+  // Over the budget: release the least recently drawn, frame by frame, keeping this frame's.
+  std::vector<long> frames;
+  for (const auto& [key, e] : m_spriteTextures) frames.push_back(e.lastUsed);
+  for (const auto& [key, e] : m_textTextures) frames.push_back(e.lastUsed);
+  std::sort(frames.begin(), frames.end());
+  frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+  for (const long frame : frames) {
+    if (m_texturePixels <= kTexturePixelBudget || frame >= m_frame) break;
+    ReleaseWhere([frame](long lastUsed, bool) { return lastUsed <= frame; });
+  }
+}
+
+void Renderer::ReleaseAllTextures() {
+  for (auto& [key, entry] : m_spriteTextures)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : m_textTextures)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  m_spriteTextures.clear();
+  m_textTextures.clear();
+  m_texturePixels = 0;
+}
+
+Color Renderer::ReadPixel(int x, int y) const {
+  const Vec2 size = GetOutputSize();
+  const int row = static_cast<int>(size.y) - 1 - y;
+  if (!m_renderer || x < 0 || row < 0 || x >= static_cast<int>(size.x) || y < 0) return Color::Clear();
+  Uint8 p[4] = {0, 0, 0, 0};
+  if (m_surface) {
+    const auto* pixels = static_cast<const Uint8*>(m_surface->pixels);
+    std::copy_n(pixels + row * m_surface->pitch + x * 4, 4, p);
+  } else {
+    const SDL_Rect one{x, row, 1, 1};
+    SDL_RenderReadPixels(m_renderer, &one, SDL_PIXELFORMAT_RGBA32, p, 4);
+  }
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool Renderer::SavePng(const std::string& path) const {
+  if (!m_renderer) {
+    Log::Error("cannot save " + path + ": there is no renderer");
+    return false;
+  }
+  SurfacePtr copy;
+  SDL_Surface* frame = m_surface;
+  if (!frame) {
+    const Vec2 size = GetOutputSize();
+    copy.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                              SDL_PIXELFORMAT_RGBA32));
+    if (!copy || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0) {
+      Log::Error("cannot read the frame to save " + path + ": " + SDL_GetError());
+      return false;
+    }
+    frame = copy.get();
+  }
+  if (IMG_SavePNG(frame, path.c_str()) != 0) {
+    Log::Error("cannot save " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,110 @@
+// Draws a world's canvases with an SDL renderer: into a window, or into a software surface for
+// headless frames and screenshots. Every element is a set of triangles drawn with its world
+// transform; textures for sprites and text are made when first drawn and kept while in use.
+//
+// Order: root canvases by sort order; within a canvas, objects in hierarchy order (active objects
+// and enabled graphics only), so later siblings lie on top. A graphic's colour is multiplied by the
+// alpha of every enabled group on its object and above.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class World;
+class SceneObject;
+class Sprite;
+class Picture;
+class Label;
+class RectTransform;
+
+class Renderer {
+ public:
+  static constexpr int kMaxTextureSize = 4096;
+  // Textures not drawn for this many frames are released.
+  static constexpr long kFramesBeforeRelease = 120;
+  // Past this many texture pixels, the least recently drawn textures are released at once.
+  static constexpr long long kTexturePixelBudget = 64LL * 1024 * 1024;
+
+  // Draws with an existing SDL renderer, which the caller keeps alive for as long as this lives.
+  explicit Renderer(SDL_Renderer* target);
+  // Draws into a window with a renderer of its own (accelerated with vsync when asked and
+  // available, else software). Not valid (logged) when SDL cannot make one.
+  static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, bool vsync);
+  // Draws into an offscreen RGBA surface of this many pixels; needs no display.
+  static std::unique_ptr<Renderer> Offscreen(int width, int height);
+
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool IsValid() const { return m_renderer != nullptr; }
+  SDL_Renderer* GetSdlRenderer() const { return m_renderer; }
+  // The offscreen surface, or null when drawing into a window.
+  SDL_Surface* GetTargetSurface() const { return m_surface; }
+  Vec2 GetOutputSize() const;
+
+  Color m_clearColor = Color::Black();
+
+  // Lays the world out for the output size, clears, and draws every canvas.
+  void DrawWorld(World& world);
+  // Shows the frame in the window (nothing offscreen).
+  void Present();
+  // The colour of a pixel of the last frame, counted from the lower-left corner (y up, as the
+  // engine's screen points). For a window, read before Present.
+  Color ReadPixel(int x, int y) const;
+  // Writes the last frame as PNG; false (logged) when it cannot. For a window, call before Present.
+  bool SavePng(const std::string& path) const;
+
+  size_t CachedTextureCount() const { return m_spriteTextures.size() + m_textTextures.size(); }
+  void ReleaseAllTextures();
+
+ private:
+  struct SpriteTexture {
+    std::weak_ptr<const Sprite> sprite;  // the key's address is only trusted while this lives
+    SDL_Texture* texture = nullptr;
+    long long pixels = 0;
+    long lastUsed = 0;
+  };
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    long lastUsed = 0;
+  };
+  using SpriteKey = std::tuple<const Sprite*, int, int, bool>;  // sprite, raster size, grayscale
+  using TextKey = std::tuple<std::string, int, std::string>;    // font path, pixel size, text
+
+  Renderer(SDL_Renderer* renderer, bool owned, SDL_Surface* surface);
+  void DrawObject(const SceneObject& object, float alpha);
+  void DrawPicture(const Picture& picture, const RectTransform& rect, float alpha);
+  void DrawLabel(const Label& label, const RectTransform& rect, float alpha);
+  SDL_Texture* SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, int pixelWidth, int pixelHeight, bool grayscale);
+  const TextTexture* TextTextureFor(const Label& label, int pixelSize, const std::string& text);
+  // Drops textures of a sprite at other sizes that were not drawn this frame (a scale tween on an SVG
+  // would otherwise leave one texture per frame).
+  void ReleaseOtherSizes(const Sprite* sprite, bool grayscale);
+  // Releases every texture for which drop(lastUsedFrame, spriteIsGone) holds.
+  template <class Drop>
+  void ReleaseWhere(Drop drop);
+  void ReleaseUnused();
+  SDL_Texture* Upload(SDL_Surface* surface);
+
+  SDL_Renderer* m_renderer = nullptr;
+  bool m_ownsRenderer = false;
+  SDL_Surface* m_surface = nullptr;  // owned, offscreen only
+  long m_frame = 0;
+  float m_outputHeight = 0.0f;
+  std::map<SpriteKey, SpriteTexture> m_spriteTextures;
+  std::map<TextKey, TextTexture> m_textTextures;
+  long long m_texturePixels = 0;
+};
+
+}  // namespace Engine

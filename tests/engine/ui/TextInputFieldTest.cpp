@@ -1,0 +1,180 @@
+// The text field: focus by tapping, typing multi-byte UTF-8 up to a limit of characters, deleting
+// whole characters, ending an edit, listeners and the placeholder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInputField.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Field : ::testing::Test {
+  World world;
+  EventSystem events{world};
+  SceneObject* object = nullptr;
+  TextInputField* field = nullptr;
+  Label* text = nullptr;
+  Label* placeholder = nullptr;
+  std::vector<std::string> changes, ends;
+
+  void SetUp() override {
+    world.GetServices().events = &events;
+    object = world.CreateObject("field");
+    text = world.CreateObject("text", object)->AddComponent<Label>();
+    placeholder = world.CreateObject("placeholder", object)->AddComponent<Label>();
+    placeholder->SetText("Your name");
+    field = object->AddComponent<TextInputField>();
+    field->m_textLabel = text;
+    field->m_placeholderLabel = placeholder;
+    field->AddChangeListener([this](const std::string& t) { changes.push_back(t); });
+    field->AddEndEditListener([this](const std::string& t) { ends.push_back(t); });
+  }
+  void Tap() { field->OnPointerClick(PointerEventData{}); }
+};
+
+}  // namespace
+
+TEST_F(Field, TapTakesTheFocusAndTypingAppends) {
+  EXPECT_FALSE(field->IsEditing());
+  field->OnTextInput("ignored");  // not editing yet
+  EXPECT_EQ(field->GetText(), "");
+
+  Tap();
+  EXPECT_TRUE(field->IsEditing());
+  EXPECT_EQ(events.GetKeyboardFocus(), field);
+  events.FeedText("Zoë");
+  events.FeedText(" 日本");
+  EXPECT_EQ(field->GetText(), "Zoë 日本");
+  EXPECT_EQ(text->GetText(), "Zoë 日本");
+  EXPECT_EQ(changes, (std::vector<std::string>{"Zoë", "Zoë 日本"}));
+}
+
+TEST_F(Field, BackspaceRemovesOneWholeCharacter) {
+  Tap();
+  events.FeedText("aé日😀");
+  const std::vector<std::string> expected = {"aé日", "aé", "a", "", ""};
+  for (const std::string& e : expected) {
+    events.FeedKey(Key::Backspace);
+    EXPECT_EQ(field->GetText(), e);
+  }
+  // Nothing to delete: no change is reported.
+  EXPECT_EQ(changes.size(), 5u);
+}
+
+TEST_F(Field, CharacterLimitCountsCodePoints) {
+  field->m_characterLimit = 4;
+  Tap();
+  events.FeedText("日本");
+  events.FeedText("語の文章");  // only two more fit
+  EXPECT_EQ(field->GetText(), "日本語の");
+  events.FeedText("x");
+  EXPECT_EQ(field->GetText(), "日本語の");
+  EXPECT_EQ(changes.size(), 2u);
+  events.FeedKey(Key::Backspace);
+  events.FeedText("😀😀");
+  EXPECT_EQ(field->GetText(), "日本語😀");
+
+  field->SetText("abcdefgh");
+  EXPECT_EQ(field->GetText(), "abcd");
+}
+
+TEST_F(Field, TypedTextIsCleanedOfBadBytesAndControlCharacters) {
+  struct Case {
+    std::string typed, kept;
+  };
+  const Case cases[] = {
+      {"ab\ncd\t", "abcd"},
+      {std::string("a\x80z"), "az"},                 // a stray continuation byte
+      {std::string("a\xC3"), "a"},                   // a sequence cut short
+      {std::string("\xC0\xAF" "b"), "b"},            // an overlong slash
+      {std::string("\xED\xA0\x80" "c"), "c"},        // a surrogate
+      {std::string("\xF4\x90\x80\x80" "d"), "d"},    // past U+10FFFF
+      {std::string("e\x7F\xC2\x85" "f"), "ef"},      // DEL and a C1 control
+      {"Ж\xCC\x81", "Ж\xCC\x81"},                    // a combining accent stays
+  };
+  for (const Case& c : cases) EXPECT_EQ(SanitizeTypedText(c.typed, -1), c.kept) << c.kept;
+  EXPECT_EQ(SanitizeTypedText("abc", 0), "");
+  EXPECT_EQ(WithoutLastCodePoint("x😀"), "x");
+  EXPECT_EQ(WithoutLastCodePoint(""), "");
+
+  Tap();
+  events.FeedText(std::string("ok\r\n\xFF"));
+  EXPECT_EQ(field->GetText(), "ok");
+}
+
+TEST_F(Field, EnterEndsEditingOnceAndReleasesTheFocus) {
+  Tap();
+  events.FeedText("Ann");
+  events.FeedKey(Key::Enter);
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+  EXPECT_EQ(ends, (std::vector<std::string>{"Ann"}));
+  events.FeedText("more");  // no focus: nothing arrives
+  EXPECT_EQ(field->GetText(), "Ann");
+
+  // Losing the focus to something else ends editing too.
+  Tap();
+  struct Other : ITextReceiver {
+    void OnTextInput(const std::string&) override {}
+    void OnKey(Key) override {}
+  } other;
+  events.SetKeyboardFocus(&other);
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(ends, (std::vector<std::string>{"Ann", "Ann"}));
+  events.SetKeyboardFocus(nullptr);
+}
+
+TEST_F(Field, PlaceholderShowsOnlyWhileEmpty) {
+  EXPECT_TRUE(placeholder->IsEnabled());
+  EXPECT_EQ(placeholder->GetText(), "Your name");  // its own text when the field sets none
+  field->SetText("Bo");
+  EXPECT_FALSE(placeholder->IsEnabled());
+  EXPECT_EQ(text->GetText(), "Bo");
+  field->SetTextWithoutNotify("");
+  EXPECT_TRUE(placeholder->IsEnabled());
+  EXPECT_EQ(changes, (std::vector<std::string>{"Bo"}));
+
+  field->m_placeholder = "Type here";
+  world.Update(0.016f);
+  EXPECT_EQ(placeholder->GetText(), "Type here");
+}
+
+TEST_F(Field, NotInteractableFieldsTakeNoFocus) {
+  CanvasGroup* group = object->AddComponent<CanvasGroup>();
+  group->m_interactable = false;
+  Tap();
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+  group->m_interactable = true;
+  field->m_interactable = false;
+  Tap();
+  EXPECT_FALSE(field->IsEditing());
+}
+
+TEST_F(Field, ListenersCanBeRemoved) {
+  int calls = 0;
+  const int id = field->AddChangeListener([&](const std::string&) { ++calls; });
+  field->SetText("a");
+  EXPECT_TRUE(field->RemoveListener(id));
+  EXPECT_FALSE(field->RemoveListener(id));
+  field->SetText("b");
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(FieldWithoutEvents, EditsWithoutAnEventSystem) {
+  World world;
+  TextInputField* field = world.CreateObject("field")->AddComponent<TextInputField>();
+  field->OnPointerClick(PointerEventData{});
+  EXPECT_TRUE(field->IsEditing());
+  field->OnTextInput("hi");
+  field->OnKey(Key::Escape);
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(field->GetText(), "hi");
+}
