@@ -27,6 +27,7 @@ class Screen;
 class LinkOpener;
 class HttpClient;
 class WindowBackend;
+class Renderer;
 
 struct ApplicationOptions {
   bool headless = false;
@@ -96,6 +97,7 @@ class Application {
   std::unique_ptr<LinkOpener> m_links;
   std::unique_ptr<HttpClient> m_http;
   std::unique_ptr<WindowBackend> m_window;
+  std::unique_ptr<Renderer> m_offscreen;
   std::vector<PointerInput> m_pointerQueue;
   std::vector<KeyboardInput> m_textQueue;
   float m_time = 0.0f;

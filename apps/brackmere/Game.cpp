@@ -1,0 +1,105 @@
+#include "apps/brackmere/Game.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/backend/Application.h"
+#include "engine/content/BuiltinComponents.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/MethodRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/replay/ReplayRunner.h"
+#include "engine/replay/ReplayScript.h"
+
+namespace Quenby::Brackmere {
+
+void RegisterGameTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  Engine::RegisterBuiltinComponents(Engine::ComponentRegistry::Default());
+  Engine::RegisterBuiltinMethods(Engine::MethodRegistry::Default());
+}
+
+std::string FindContentRoot(const std::string& programPath) {
+  if (const char* env = std::getenv("BRACKMERE_ASSETS"); env && *env) return env;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (fs::path dir = fs::absolute(programPath, ec).parent_path(); !dir.empty() && dir != dir.root_path();
+       dir = dir.parent_path())
+    if (fs::is_regular_file(dir / "assets" / "scenes" / "build.json", ec)) return (dir / "assets").string();
+  return BRACKMERE_ASSETS_DIR;
+}
+
+namespace {
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+int RunHeadless(Engine::Application& app, const CommandLine& options) {
+  int failures = 0;
+  if (!options.replayFile.empty()) {
+    std::string text;
+    if (!ReadFile(options.replayFile, text)) {
+      std::cerr << "brackmere: cannot read the replay " << options.replayFile << "\n";
+      return kBadInput;
+    }
+    const Engine::ReplayParseResult script = Engine::ParseReplay(text);
+    if (!script.errors.empty()) {
+      for (const std::string& e : script.errors) std::cerr << options.replayFile << ": " << e << "\n";
+      return kBadInput;
+    }
+    std::string shots = options.screenshotDir;
+    if (shots.empty()) shots = std::filesystem::path(options.replayFile).parent_path().string();
+    Engine::ReplayRunner runner(app, shots);
+    failures = runner.Run(script.steps);
+    for (const std::string& f : runner.Failures()) std::cout << f << "\n";
+  }
+  const int frames = options.frames >= 0 ? options.frames : (options.replayFile.empty() ? 60 : 1);
+  app.RunFrames(frames);
+  if (!options.screenshotFile.empty() && !app.SaveScreenshot(options.screenshotFile)) return kCannotStart;
+  if (failures > 0) {
+    std::cout << "replay: " << failures << " check(s) failed\n";
+    return kCheckFailed;
+  }
+  return kDone;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& options, const std::string& programPath) {
+  RegisterGameTypes();
+  Engine::ApplicationOptions app;
+  app.headless = options.headless;
+  app.contentRoot = FindContentRoot(programPath);
+  app.dataFolder = options.dataDir;
+  app.seed = options.seed;
+  app.width = options.width;
+  app.height = options.height;
+  if (options.headless && !options.sizeGiven) {
+    app.width = 1920;
+    app.height = 1080;
+  }
+  Engine::Application application(app);
+  std::string error;
+  if (!application.Start(error)) {
+    std::cerr << "brackmere: " << error << "\n";
+    return options.headless ? kCannotStart : kNoDisplay;
+  }
+  if (!application.LoadFirstScene()) {
+    std::cerr << "brackmere: the first scene could not be loaded from " << app.contentRoot << "\n";
+    return kCannotStart;
+  }
+  return options.headless ? RunHeadless(application, options) : application.RunWindowLoop();
+}
+
+}  // namespace Quenby::Brackmere

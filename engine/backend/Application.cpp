@@ -1,0 +1,145 @@
+#include "engine/backend/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "engine/backend/WindowBackend.h"
+#include "engine/content/AssetLoaders.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Storage.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiLayout.h"
+
+namespace Engine {
+
+Application::Application(ApplicationOptions options) : m_options(std::move(options)) {}
+
+Application::~Application() {
+  m_world.Clear();
+  m_offscreen.reset();
+  m_window.reset();
+  Log::CloseFile();
+}
+
+Vec2 Application::ScreenSize() const {
+  return {static_cast<float>(m_screen->Width()), static_cast<float>(m_screen->Height())};
+}
+
+bool Application::Start(std::string& error) {
+  const std::string dataFolder = m_options.dataFolder.empty() ? Storage::DefaultDataFolder() : m_options.dataFolder;
+  m_storage = std::make_unique<Storage>(dataFolder);
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder, ec);
+  if (!std::filesystem::is_directory(dataFolder)) {
+    error = "the data folder " + dataFolder + " cannot be made";
+    return false;
+  }
+  Log::OpenFile(m_storage->GetPath("brackmere.log"));
+  m_storage->RemoveOrphanedTemporaries();
+
+  m_resources = std::make_unique<Resources>(m_options.contentRoot);
+  RegisterAssetLoaders(*m_resources);
+  m_random = std::make_unique<Random>(m_options.seed ? *m_options.seed : std::random_device{}());
+  m_clock = std::make_unique<Clock>();
+  m_screen = std::make_unique<Screen>();
+  m_links = m_options.headless ? std::make_unique<LinkOpener>(LinkOpener::Headless()) : std::make_unique<LinkOpener>();
+  m_http = std::make_unique<HttpClient>();
+  m_events = std::make_unique<EventSystem>(m_world);
+  m_scenes = std::make_unique<SceneManager>(m_world, m_options.buildList.empty()
+                                                         ? SceneManager::ReadBuildList(*m_resources)
+                                                         : m_options.buildList);
+
+  if (!m_options.headless) {
+    m_window = std::make_unique<WindowBackend>();
+    if (!m_window->Open(m_options.title, m_options.width, m_options.height, error)) {
+      m_window.reset();
+      return false;
+    }
+    const Vec2 pixels = m_window->PixelSize();
+    m_screen->SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+  } else {
+    m_screen->SetSize(m_options.width, m_options.height);
+  }
+
+  Services& s = m_world.GetServices();
+  s.resources = m_resources.get();
+  s.storage = m_storage.get();
+  s.events = m_events.get();
+  s.scenes = m_scenes.get();
+  s.random = m_random.get();
+  s.clock = m_clock.get();
+  s.screen = m_screen.get();
+  s.links = m_links.get();
+  s.http = m_http.get();
+  return true;
+}
+
+bool Application::LoadFirstScene() { return m_scenes->LoadFirstScene(); }
+
+void Application::DeliverInput() {
+  for (const PointerInput& p : m_pointerQueue) m_events->Feed(p);
+  m_pointerQueue.clear();
+  for (const KeyboardInput& k : m_textQueue) {
+    if (k.isText) m_events->FeedText(k.text);
+    else m_events->FeedKey(k.key);
+  }
+  m_textQueue.clear();
+}
+
+void Application::RunFrame(float dt) {
+  m_time += dt;
+  m_http->Poll();
+  LayoutWorld(m_world, ScreenSize());
+  DeliverInput();
+  m_events->Tick(dt);
+  m_world.Update(dt);
+  m_world.EndFrame();
+  LayoutWorld(m_world, ScreenSize());
+}
+
+void Application::RunFrames(int n) {
+  for (int i = 0; i < n; ++i) RunFrame(m_options.fixedFrameTime);
+}
+
+int Application::RunWindowLoop() {
+  if (!m_window) return 4;
+  auto last = std::chrono::steady_clock::now();
+  while (m_window->Pump(*this, *m_screen)) {
+    const auto now = std::chrono::steady_clock::now();
+    // A long stall (a debugger, the app in the background) counts as one short frame, not a jump.
+    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+    last = now;
+    if (!m_window->IsInBackground()) RunFrame(dt);
+    m_window->Present(m_world);
+  }
+  return 0;
+}
+
+bool Application::SaveScreenshot(const std::string& path) {
+  const Vec2 size = ScreenSize();
+  // One offscreen target, kept while the screen size stays, so repeated screenshots reuse textures.
+  if (!m_offscreen || m_offscreen->GetOutputSize() != size)
+    m_offscreen = Renderer::Offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (!m_offscreen || !m_offscreen->IsValid()) {
+    Log::Error("screenshot " + path + ": no offscreen renderer could be made");
+    return false;
+  }
+  m_offscreen->DrawWorld(m_world);
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  return m_offscreen->SavePng(path);
+}
+
+}  // namespace Engine

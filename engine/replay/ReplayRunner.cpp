@@ -1,0 +1,159 @@
+#include "engine/replay/ReplayRunner.h"
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "engine/backend/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+
+namespace Engine {
+
+ReplayRunner::ReplayRunner(Application& app, std::string screenshotDir)
+    : m_app(app), m_screenshotDir(std::move(screenshotDir)) {}
+
+int ReplayRunner::Run(const std::vector<ReplayStep>& steps) {
+  for (const ReplayStep& step : steps) RunStep(step);
+  return static_cast<int>(m_failures.size());
+}
+
+void ReplayRunner::Fail(const ReplayStep& step, const std::string& expected, const std::string& found) {
+  const std::string line = "replay line " + std::to_string(step.line) + ": expected " + expected + ", found " + found;
+  Log::Error(line);
+  m_failures.push_back(line);
+}
+
+SceneObject* ReplayRunner::Require(const ReplayStep& step) {
+  SceneObject* object = m_app.GetWorld().Find(step.path);
+  if (!object) Fail(step, "an object at '" + step.path + "'", "nothing");
+  return object;
+}
+
+float ReplayRunner::CanvasScale(SceneObject* object) const {
+  const Canvas* canvas = object ? object->GetRoot()->GetComponent<Canvas>() : nullptr;
+  if (!canvas) {
+    auto canvases = CanvasesInDrawOrder(m_app.GetWorld());
+    canvas = canvases.empty() ? nullptr : canvases.front();
+  }
+  return canvas ? canvas->ScaleFactorFor(m_app.ScreenSize()) : 1.0f;
+}
+
+Vec2 ReplayRunner::CentreOnScreen(SceneObject* object) const {
+  const RectTransform* rect = object->GetRect();
+  return rect->GetWorldMatrix().Apply(rect->GetLocalRect().Center());
+}
+
+void ReplayRunner::Tap(Vec2 screen) {
+  m_app.QueuePointer({PointerInput::Phase::Down, 0, screen});
+  m_app.RunFrames(1);
+  m_app.QueuePointer({PointerInput::Phase::Up, 0, screen});
+  m_app.RunFrames(1);
+}
+
+void ReplayRunner::RunSeconds(float seconds) {
+  const float frame = m_app.Options().fixedFrameTime;
+  m_app.RunFrames(static_cast<int>(std::ceil(seconds / frame - 1e-4f)));
+}
+
+namespace {
+
+bool KeyByName(const std::string& name, Key& key) {
+  static const std::map<std::string, Key> keys = {
+      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"left", Key::Left},
+      {"right", Key::Right},         {"up", Key::Up},       {"down", Key::Down},     {"delete", Key::Delete},
+      {"home", Key::Home},           {"end", Key::End},     {"tab", Key::Tab},
+  };
+  auto it = keys.find(name);
+  if (it == keys.end()) return false;
+  key = it->second;
+  return true;
+}
+
+}  // namespace
+
+void ReplayRunner::RunStep(const ReplayStep& step) {
+  using Kind = ReplayStep::Kind;
+  // Hit tests and centres read the layout of the frame as it stands.
+  LayoutWorld(m_app.GetWorld(), m_app.ScreenSize());
+  switch (step.kind) {
+    case Kind::Tap:
+      if (SceneObject* o = Require(step)) Tap(CentreOnScreen(o));
+      break;
+    case Kind::TapAt:
+      Tap(Vec2{step.x, step.y} * CanvasScale(nullptr));
+      break;
+    case Kind::Drag: {
+      SceneObject* o = Require(step);
+      if (!o) break;
+      const Vec2 from = CentreOnScreen(o);
+      const Vec2 by = Vec2{step.x, step.y} * CanvasScale(o);
+      const int frames = std::max(2, static_cast<int>(std::ceil(step.seconds / m_app.Options().fixedFrameTime)));
+      m_app.QueuePointer({PointerInput::Phase::Down, 0, from});
+      m_app.RunFrames(1);
+      for (int i = 1; i <= frames; ++i) {
+        m_app.QueuePointer({PointerInput::Phase::Move, 0, from + by * (static_cast<float>(i) / frames)});
+        m_app.RunFrames(1);
+      }
+      m_app.QueuePointer({PointerInput::Phase::Up, 0, from + by});
+      m_app.RunFrames(1);
+      break;
+    }
+    case Kind::Type:
+      m_app.QueueText(step.text);
+      m_app.RunFrames(1);
+      break;
+    case Kind::Key: {
+      Key key = Key::Other;
+      if (!KeyByName(step.path, key)) {
+        Fail(step, "a key name (backspace, enter, escape, left, right, up, down, delete, home, end, tab)",
+             "'" + step.path + "'");
+        break;
+      }
+      m_app.QueueKey(key);
+      m_app.RunFrames(1);
+      break;
+    }
+    case Kind::Wait:
+      RunSeconds(step.seconds);
+      break;
+    case Kind::Frames:
+      m_app.RunFrames(step.frames);
+      break;
+    case Kind::ExpectText: {
+      SceneObject* o = Require(step);
+      if (!o) break;
+      const Label* label = o->GetComponentInChildren<Label>();
+      if (!label) Fail(step, "a label at '" + step.path + "'", "an object without one");
+      else if (label->GetText() != step.text) Fail(step, "text \"" + step.text + "\"", "\"" + label->GetText() + "\"");
+      break;
+    }
+    case Kind::ExpectActive:
+    case Kind::ExpectInactive: {
+      SceneObject* o = Require(step);
+      if (!o) break;
+      const bool wanted = step.kind == Kind::ExpectActive;
+      if (o->IsActiveInHierarchy() != wanted)
+        Fail(step, "'" + step.path + "' " + (wanted ? "active" : "inactive"), wanted ? "inactive" : "active");
+      break;
+    }
+    case Kind::ExpectScene: {
+      const SceneInfo* scene = m_app.GetWorld().ActiveScene();
+      const std::string found = scene ? scene->name : "";
+      if (found != step.path) Fail(step, "scene \"" + step.path + "\"", "\"" + found + "\"");
+      break;
+    }
+    case Kind::Screenshot: {
+      std::filesystem::path file(step.path);
+      if (file.is_relative() && !m_screenshotDir.empty()) file = std::filesystem::path(m_screenshotDir) / file;
+      if (!m_app.SaveScreenshot(file.string())) Fail(step, "a screenshot written to " + file.string(), "an error");
+      break;
+    }
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+// The real game program, run headless as a player's stand-in would run it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string output;
+};
+
+// Runs brackmere with the arguments (already quoted where needed), capturing stdout and stderr.
+RunResult RunGame(const std::string& args) {
+  const std::string command = std::string(BRACKMERE_BINARY) + " " + args + " 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer;
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+  const int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    path = fs::temp_directory_path() / ("brackmere-test-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+// Width and height from a PNG header.
+std::pair<int, int> PngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+  auto be = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  return {be(16), be(20)};
+}
+
+void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+}  // namespace
+
+TEST(GameProgram, HeadlessRunWritesTheLastFrameAndTheLog) {
+  TempDir dir;
+  const auto r = RunGame("--headless --frames 3 --screenshot " + (dir.path / "s.png").string() + " --data-dir " +
+                         (dir.path / "data").string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(PngSize(dir.path / "s.png"), (std::pair{1920, 1080}));
+  EXPECT_TRUE(fs::exists(dir.path / "data" / "brackmere.log"));
+}
+
+TEST(GameProgram, DemoReplayTapsPlayAndChecksWhatChanged) {
+  TempDir dir;
+  const auto r = RunGame("--headless --replay " + std::string(BRACKMERE_ASSETS_DIR) + "/replays/demo.txt" +
+                         " --screenshot-dir " + dir.path.string() + " --data-dir " + (dir.path / "data").string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(PngSize(dir.path / "01-title.png"), (std::pair{1920, 1080}));
+  EXPECT_EQ(PngSize(dir.path / "02-after-play.png"), (std::pair{1920, 1080}));
+}
+
+TEST(GameProgram, FailedChecksNameTheLineAndEndWithStatusOne) {
+  TempDir dir;
+  WriteFile(dir.path / "r.txt",
+            "expect-scene Menu\n"
+            "expect-text MenuCanvas/Title Not the title\n"
+            "expect-active MenuCanvas/Nowhere\n"
+            "expect-scene Game\n");
+  const auto r = RunGame("--headless --replay " + (dir.path / "r.txt").string() + " --data-dir " +
+                         (dir.path / "data").string());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("replay line 2: expected text \"Not the title\", found \"Brackmere\""), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("replay line 3: expected an object at 'MenuCanvas/Nowhere', found nothing"),
+            std::string::npos);
+  EXPECT_NE(r.output.find("replay line 4: expected scene \"Game\", found \"Menu\""), std::string::npos);
+}
+
+TEST(GameProgram, BadCommandLinesAndScriptsEndWithStatusTwo) {
+  TempDir dir;
+  WriteFile(dir.path / "bad.txt", "tap\n");
+  EXPECT_EQ(RunGame("--bogus").status, 2);
+  const auto r = RunGame("--headless --replay " + (dir.path / "bad.txt").string() + " --data-dir " +
+                         (dir.path / "data").string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("line 1: tap takes one argument"), std::string::npos) << r.output;
+}
+
+TEST(GameProgram, HelpListsTheOptions) {
+  const auto r = RunGame("--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("--replay FILE"), std::string::npos);
+}
