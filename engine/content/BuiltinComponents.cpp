@@ -2,6 +2,7 @@
 // one line per type or method.
 #include "engine/content/BuiltinComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/MethodRegistry.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,7 @@ void RegisterBuiltinComponents(ComponentRegistry& registry) {
   registry.Register<Slider>("Slider");
   registry.Register<TextInputField>("TextInputField");
   registry.Register<EventTrigger>("EventTrigger");
+  registry.Register<Animator>("Animator");
 }
 
 void RegisterBuiltinMethods(MethodRegistry& methods) {

@@ -2,6 +2,13 @@
 // rectangle every registry knows, and refusing a second registration.
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
+#include "engine/input/EventTrigger.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInputField.h"
 #include "engine/content/BuiltinComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -116,7 +123,26 @@ TEST(ComponentRegistry, FieldsAreReadAndWrittenOnTheWholeObjectNotItsComponentPa
 TEST(ComponentRegistry, BuiltinTypesAreRegisteredUnderTheirDocumentNames) {
   ComponentRegistry registry;
   RegisterBuiltinComponents(registry);
-  EXPECT_NE(dynamic_cast<Canvas*>(registry.Create("Canvas").get()), nullptr);
-  EXPECT_NE(dynamic_cast<CanvasGroup*>(registry.Create("CanvasGroup").get()), nullptr);
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Canvas", "CanvasGroup", "RectTransform"}));
+  struct Case {
+    const char* name;
+    bool (*isRightType)(Component*);
+  };
+  const Case cases[] = {
+      {"Canvas", [](Component* c) { return dynamic_cast<Canvas*>(c) != nullptr; }},
+      {"CanvasGroup", [](Component* c) { return dynamic_cast<CanvasGroup*>(c) != nullptr; }},
+      {"Picture", [](Component* c) { return dynamic_cast<Picture*>(c) != nullptr; }},
+      {"Label", [](Component* c) { return dynamic_cast<Label*>(c) != nullptr; }},
+      {"Button", [](Component* c) { return dynamic_cast<Button*>(c) != nullptr; }},
+      {"Slider", [](Component* c) { return dynamic_cast<Slider*>(c) != nullptr; }},
+      {"TextInputField", [](Component* c) { return dynamic_cast<TextInputField*>(c) != nullptr; }},
+      {"EventTrigger", [](Component* c) { return dynamic_cast<EventTrigger*>(c) != nullptr; }},
+      {"Animator", [](Component* c) { return dynamic_cast<Animator*>(c) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    auto made = registry.Create(c.name);
+    ASSERT_NE(made, nullptr) << c.name;
+    EXPECT_TRUE(c.isRightType(made.get())) << c.name;
+    EXPECT_EQ(made->GetTypeName(), c.name);
+  }
+  EXPECT_EQ(registry.Names().size(), std::size(cases) + 1);  // and the rectangle
 }
