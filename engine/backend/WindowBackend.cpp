@@ -29,6 +29,14 @@ bool WindowBackend::Open(const std::string& title, int width, int height, std::s
     error = std::string("no display could be opened: ") + SDL_GetError();
     return false;
   }
+  // Without a display SDL falls back on drivers that show nothing; only take those when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display could be opened (no window system is running here)";
+    return false;
+  }
   m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!m_window) {
