@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/replay/ReplayScript.h"
+#include "orvane/core/CoreComponents.h"
+#include "orvane/serialization/SerializationComponents.h"
 
 namespace Quenby::Brackmere {
 
@@ -20,8 +22,11 @@ void RegisterGameTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  Engine::RegisterBuiltinComponents(Engine::ComponentRegistry::Default());
+  Engine::ComponentRegistry& components = Engine::ComponentRegistry::Default();
+  Engine::RegisterBuiltinComponents(components);
   Engine::RegisterBuiltinMethods(Engine::MethodRegistry::Default());
+  Orvane::Core::RegisterCoreComponents(components);
+  Orvane::Serialization::RegisterSerializationComponents(components);
 }
 
 std::string FindContentRoot(const std::string& programPath) {
