@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/WindowBackend.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/SceneManager.h"
@@ -55,6 +56,9 @@ bool Application::Start(std::string& error) {
   m_screen = std::make_unique<Screen>();
   m_links = m_options.headless ? std::make_unique<LinkOpener>(LinkOpener::Headless()) : std::make_unique<LinkOpener>();
   m_http = std::make_unique<HttpClient>();
+  // Sound output through SDL_mixer arrives with the audio system; until then both back ends keep
+  // playing time without sound.
+  m_audio = std::make_unique<SimulatedAudioDevice>();
   m_events = std::make_unique<EventSystem>(m_world);
   m_scenes = std::make_unique<SceneManager>(m_world, m_options.buildList.empty()
                                                          ? SceneManager::ReadBuildList(*m_resources)
@@ -82,6 +86,7 @@ bool Application::Start(std::string& error) {
   s.screen = m_screen.get();
   s.links = m_links.get();
   s.http = m_http.get();
+  s.audio = m_audio.get();
   return true;
 }
 
@@ -100,6 +105,7 @@ void Application::DeliverInput() {
 void Application::RunFrame(float dt) {
   m_time += dt;
   m_http->Poll();
+  m_audio->Advance(dt);
   LayoutWorld(m_world, ScreenSize());
   DeliverInput();
   m_events->Tick(dt);

@@ -28,6 +28,7 @@ class LinkOpener;
 class HttpClient;
 class WindowBackend;
 class Renderer;
+class AudioDevice;
 
 struct ApplicationOptions {
   bool headless = false;
@@ -96,6 +97,7 @@ class Application {
   std::unique_ptr<Screen> m_screen;
   std::unique_ptr<LinkOpener> m_links;
   std::unique_ptr<HttpClient> m_http;
+  std::unique_ptr<AudioDevice> m_audio;
   std::unique_ptr<WindowBackend> m_window;
   std::unique_ptr<Renderer> m_offscreen;
   std::vector<PointerInput> m_pointerQueue;

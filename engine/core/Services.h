@@ -13,7 +13,7 @@ class Clock;
 class Screen;
 class LinkOpener;
 class HttpClient;
-class TextInputSource;
+class AudioDevice;
 
 struct Services {
   Resources* resources = nullptr;
@@ -25,6 +25,7 @@ struct Services {
   Screen* screen = nullptr;
   LinkOpener* links = nullptr;
   HttpClient* http = nullptr;
+  AudioDevice* audio = nullptr;  // sound playback; headless, a simulated device
 };
 
 }  // namespace Engine
