@@ -13,131 +13,14 @@
 #include "engine/core/World.h"
 #include "engine/platform/Storage.h"
 #include "orvane/serialization/GamePersisters.h"
+#include "tests/orvane/serialization/SaveForms.h"
 
 namespace {
 
 using Orvane::Serialization::GamePersisters;
 using Orvane::Serialization::IDataSerializer;
 
-struct PuzzleableRec {
-  std::string m_id;
-  bool m_hasSolved = false;
-  std::vector<std::string> tags;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_id", &PuzzleableRec::m_id);
-    f.Field("m_hasSolved", &PuzzleableRec::m_hasSolved);
-    f.Field("tags", &PuzzleableRec::tags);
-  }
-};
-
-struct EntityRec {
-  std::string m_id;
-  bool m_isAlwaysAccessible = false;
-  std::string m_prefabName;
-  bool m_hasSolved = false;
-  std::vector<PuzzleableRec> m_puzzleables;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_id", &EntityRec::m_id);
-    f.Field("m_isAlwaysAccessible", &EntityRec::m_isAlwaysAccessible);
-    f.Field("m_prefabName", &EntityRec::m_prefabName);
-    f.Field("m_hasSolved", &EntityRec::m_hasSolved);
-    f.Field("m_puzzleables", &EntityRec::m_puzzleables);
-  }
-};
-
-struct SceneRec {
-  std::string m_sceneId;
-  std::vector<EntityRec> m_puzzleEntitiesData;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_sceneId", &SceneRec::m_sceneId);
-    f.Field("m_puzzleEntitiesData", &SceneRec::m_puzzleEntitiesData);
-  }
-};
-
-struct ProgressRec {
-  std::string m_currentScene;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_currentScene", &ProgressRec::m_currentScene);
-  }
-};
-
-struct SettingsRec {
-  float FxVolume = 1.0f;
-  float BgmVolume = 1.0f;
-  std::string Lang = "en";
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("FxVolume", &SettingsRec::FxVolume);
-    f.Field("BgmVolume", &SettingsRec::BgmVolume);
-    f.Field("Lang", &SettingsRec::Lang);
-  }
-};
-
-struct InventoryUnitRec {
-  std::string m_inventoryId;
-  int m_extraLife = 0;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_inventoryId", &InventoryUnitRec::m_inventoryId);
-    f.Field("m_extraLife", &InventoryUnitRec::m_extraLife);
-  }
-};
-
-struct InventoryRec {
-  std::vector<InventoryUnitRec> m_inventories;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_inventories", &InventoryRec::m_inventories);
-  }
-};
-
-struct HintRec {
-  std::vector<std::string> m_hintId;
-  std::string m_lastHintUsed;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_hintId", &HintRec::m_hintId);
-    f.Field("m_lastHintUsed", &HintRec::m_lastHintUsed);
-  }
-};
-
-struct IdRec {
-  std::string m_id;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_id", &IdRec::m_id);
-  }
-};
-
-struct DiaryRec {
-  std::vector<IdRec> m_units;
-  std::vector<IdRec> m_pageUnits;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_units", &DiaryRec::m_units);
-    f.Field("m_pageUnits", &DiaryRec::m_pageUnits);
-  }
-};
-
-struct MapRec {
-  std::vector<std::string> m_openedSceneIds;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_openedSceneIds", &MapRec::m_openedSceneIds);
-  }
-};
-
-struct NameRec {
-  std::string m_currentName;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_currentName", &NameRec::m_currentName);
-  }
-};
+using namespace SerializationTest;
 
 // Loads its record or writes the starting one, as every persister of the game does.
 template <class Record>
@@ -178,7 +61,7 @@ SceneRec MakePlace(int place) {
     entity.m_prefabName = "E" + std::to_string(place) + "Entity" + std::to_string(e);
     entity.m_hasSolved = e % 2 == 1;
     for (int p = 0; p < 3; ++p) {
-      PuzzleableRec puzzle;
+      PuzzleRec puzzle;
       puzzle.m_id = entity.m_id + "_puzzle" + std::to_string(p);
       puzzle.m_hasSolved = (e + p) % 2 == 0;
       if (p == 0) puzzle.tags = {"gate_key", "coin"};

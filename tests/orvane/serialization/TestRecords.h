@@ -1,4 +1,4 @@
-// Small save records in the game's forms, and a persister that follows the game's pattern (load, or
+// A record of every field kind, and a persister that follows the game's pattern (load, or
 // build the starting record and write it at once) while noting each call it gets.
 #pragma once
 
@@ -7,74 +7,12 @@
 #include <vector>
 
 #include "engine/content/Fields.h"
+#include "tests/orvane/serialization/SaveForms.h"
 #include "orvane/serialization/GamePersisters.h"
 #include "orvane/serialization/IDataSerializer.h"
 #include "orvane/serialization/IPersister.h"
 
 namespace SerializationTest {
-
-struct PuzzleRec {
-  std::string m_id;
-  bool m_hasSolved = false;
-  std::vector<std::string> tags;
-  bool operator==(const PuzzleRec&) const = default;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_id", &PuzzleRec::m_id);
-    f.Field("m_hasSolved", &PuzzleRec::m_hasSolved);
-    f.Field("tags", &PuzzleRec::tags);
-  }
-};
-
-struct EntityRec {
-  std::string m_id;
-  bool m_isAlwaysAccessible = false;
-  std::string m_prefabName;
-  bool m_hasSolved = false;
-  std::vector<PuzzleRec> m_puzzleables;
-  bool operator==(const EntityRec&) const = default;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_id", &EntityRec::m_id);
-    f.Field("m_isAlwaysAccessible", &EntityRec::m_isAlwaysAccessible);
-    f.Field("m_prefabName", &EntityRec::m_prefabName);
-    f.Field("m_hasSolved", &EntityRec::m_hasSolved);
-    f.Field("m_puzzleables", &EntityRec::m_puzzleables);
-  }
-};
-
-struct SceneRec {
-  std::string m_sceneId;
-  std::vector<EntityRec> m_puzzleEntitiesData;
-  bool operator==(const SceneRec&) const = default;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_sceneId", &SceneRec::m_sceneId);
-    f.Field("m_puzzleEntitiesData", &SceneRec::m_puzzleEntitiesData);
-  }
-};
-
-struct SettingsRec {
-  float FxVolume = 1.0f;
-  float BgmVolume = 1.0f;
-  std::string Lang = "en";
-  bool operator==(const SettingsRec&) const = default;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("FxVolume", &SettingsRec::FxVolume);
-    f.Field("BgmVolume", &SettingsRec::BgmVolume);
-    f.Field("Lang", &SettingsRec::Lang);
-  }
-};
-
-struct ProgressRec {
-  std::string m_currentScene;
-  bool operator==(const ProgressRec&) const = default;
-  template <class F>
-  static void Describe(F& f) {
-    f.Field("m_currentScene", &ProgressRec::m_currentScene);
-  }
-};
 
 enum class Mood { Calm = 0, Busy = 2 };
 
