@@ -5,11 +5,6 @@
 
 namespace Orvane::Core {
 
-bool Timer::UpdateTimer(float dT) {
-  m_data.Cur += m_data.Multiplier * dT;
-  return m_data.Cur <= m_data.Max;
-}
-
 void Timer::AddTime(float time) { m_data.Cur = MathExtensions::Clamp(m_data.Cur - time, 0.0f, m_data.Max); }
 
 float Timer::GetPercentage() const {

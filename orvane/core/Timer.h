@@ -16,8 +16,11 @@ class Timer {
   explicit Timer(const TimerData& timerData) : m_data(timerData) {}
 
   // Adds Multiplier * dT; true while Cur <= Max, false once it has run out. Cur is not clamped, so
-  // every later call stays false.
-  bool UpdateTimer(float dT);
+  // every later call stays false. Inline, since every tween step calls it.
+  bool UpdateTimer(float dT) {
+    m_data.Cur += m_data.Multiplier * dT;
+    return m_data.Cur <= m_data.Max;
+  }
   void Reset() { m_data.Cur = 0.0f; }
   // Gives time back: Cur = clamp(Cur - time, 0, Max).
   void AddTime(float time);
