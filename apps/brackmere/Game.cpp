@@ -15,6 +15,8 @@
 #include "engine/replay/ReplayScript.h"
 #include "orvane/core/CoreComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
+#include "orvane/tween/TweenChainer.h"
+#include "orvane/tween/TweenComponents.h"
 
 namespace Quenby::Brackmere {
 
@@ -27,6 +29,10 @@ void RegisterGameTypes() {
   Engine::RegisterBuiltinMethods(Engine::MethodRegistry::Default());
   Orvane::Core::RegisterCoreComponents(components);
   Orvane::Serialization::RegisterSerializationComponents(components);
+  Orvane::Tween::RegisterTweenComponents(components);
+  Engine::MethodRegistry& methods = Engine::MethodRegistry::Default();
+  methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);
+  methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Replay", &Orvane::Tween::TweenChainer::Replay);
 }
 
 std::string FindContentRoot(const std::string& programPath) {
