@@ -109,6 +109,19 @@ class FieldList {
     m_fields.push_back(std::move(info));
     return *this;
   }
+  // A field read and written through functions, for a value that needs more than its codec:
+  // read(T&, const Json&, ReadContext&) -> bool and write(const T&, WriteContext&) -> Json.
+  template <class Read, class Write>
+  FieldList& Custom(const char* name, Read read, Write write) {
+    FieldInfo info;
+    info.name = name;
+    info.read = [read](void* owner, const Json& value, ReadContext& ctx) {
+      return read(*static_cast<T*>(owner), value, ctx);
+    };
+    info.write = [write](const void* owner, WriteContext& ctx) { return write(*static_cast<const T*>(owner), ctx); };
+    m_fields.push_back(std::move(info));
+    return *this;
+  }
   const std::vector<FieldInfo>& Items() const { return m_fields; }
 
  private:

@@ -198,6 +198,7 @@ void Renderer::DrawObject(const SceneObject& object, float alpha) {
 }
 
 void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, float alpha) {
+  if (picture.DrawsNothing()) return;
   const bool gray = picture.GetMaterial().IsGrayscale();
   const SDL_Color color = ToSdl(DrawColor(picture.GetColor(), gray, alpha));
   if (color.a == 0) return;

@@ -41,6 +41,17 @@ Rect Picture::DrawRectFor(Vec2 size, Vec2 pivot) const {
   return r;
 }
 
+bool Picture::ReadSprite(Picture& picture, const Json& value, ReadContext& ctx) {
+  const bool read = FieldCodec<std::shared_ptr<Sprite>>::Read(value, picture.m_sprite, ctx);
+  const bool named = value.is_string() && !value.get<std::string>().empty();
+  picture.m_missingSprite = named && !picture.m_sprite ? value.get<std::string>() : std::string();
+  return read;
+}
+
+Json Picture::WriteSprite(const Picture& picture, WriteContext& ctx) {
+  return FieldCodec<std::shared_ptr<Sprite>>::Write(picture.m_sprite, ctx);
+}
+
 std::vector<MeshVertex> Picture::BuildMesh(Vec2 size, Vec2 pivot) const {
   return BuildFilledRect(DrawRectFor(size, pivot), m_fillAmount, m_fillMethod, m_fillOrigin, m_fillClockwise);
 }

@@ -1,12 +1,13 @@
 // A picture on a canvas: a sprite drawn over the element's rectangle (or a plain rectangle in the
 // picture's colour when it has none), optionally keeping the sprite's aspect, partly filled, and
-// through a material.
+// through a material. A picture whose authored sprite could not be loaded draws nothing.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -28,7 +29,7 @@ class Picture : public Graphic {
   template <class F>
   static void Describe(F& f) {
     Graphic::Describe(f);
-    f.Field("sprite", &Picture::m_sprite);
+    f.Custom("sprite", &Picture::ReadSprite, &Picture::WriteSprite);
     f.Field("preserveAspect", &Picture::m_preserveAspect);
     f.Field("fillAmount", &Picture::m_fillAmount);
     f.Field("fillMethod", &Picture::m_fillMethod);
@@ -38,7 +39,14 @@ class Picture : public Graphic {
   }
 
   const std::shared_ptr<Sprite>& GetSprite() const { return m_sprite; }
-  void SetSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
+  void SetSprite(std::shared_ptr<Sprite> sprite) {
+    m_sprite = std::move(sprite);
+    m_missingSprite.clear();
+  }
+  // The authored sprite path that could not be loaded ("" when none): such a picture draws nothing,
+  // rather than a plain rectangle where a picture should be.
+  const std::string& GetMissingSprite() const { return m_missingSprite; }
+  bool DrawsNothing() const { return !m_sprite && !m_missingSprite.empty(); }
   // The sprite's name, or "" when there is none.
   std::string GetSpriteName() const { return m_sprite ? m_sprite->GetName() : std::string(); }
   // Sets the rectangle's size to the sprite's natural size (nothing without a sprite).
@@ -55,6 +63,12 @@ class Picture : public Graphic {
   Rect DrawRectFor(Vec2 size, Vec2 pivot) const;
   // The triangles to draw for a rectangle of this size, in the element's own space.
   std::vector<MeshVertex> BuildMesh(Vec2 size, Vec2 pivot) const;
+
+ private:
+  static bool ReadSprite(Picture& picture, const Json& value, ReadContext& ctx);
+  static Json WriteSprite(const Picture& picture, WriteContext& ctx);
+
+  std::string m_missingSprite;
 };
 
 }  // namespace Engine
