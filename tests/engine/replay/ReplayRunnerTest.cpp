@@ -4,14 +4,12 @@
 #include <filesystem>
 
 #include "engine/backend/Application.h"
-#include "engine/content/BuiltinComponents.h"
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/MethodRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInputField.h"
+#include "tests/engine/support/Builtins.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -23,12 +21,7 @@ struct ReplayFixture : ::testing::Test {
   std::unique_ptr<Application> app;
 
   void SetUp() override {
-    static const bool registered = [] {
-      RegisterBuiltinComponents(ComponentRegistry::Default());
-      RegisterBuiltinMethods(MethodRegistry::Default());
-      return true;
-    }();
-    (void)registered;
+    EnsureBuiltinsRegistered();
     ApplicationOptions options;
     options.headless = true;
     options.contentRoot = std::string(BRACKMERE_TEST_FIXTURES) + "/replay";
