@@ -1,1 +1,0 @@
-// Placeholder so the framework library has a source until its first subsystem lands.
