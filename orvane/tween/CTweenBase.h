@@ -39,9 +39,9 @@ class CTweenBase : public ITween {
   // returned false. The callback may destroy or replay this tween: nothing here touches it after.
   bool UpdateTween(float dt) override {
     if (m_tween.UpdateTween(dt)) return true;
-    if (m_callback) {
+    if (m_callback && *m_callback) {
       // A copy, so that a callback that destroys this tween does not destroy itself while it runs.
-      const OnCompleteCallback callback = m_callback;
+      const OnCompleteCallback callback = *m_callback;
       callback();
     }
     return false;
@@ -56,7 +56,8 @@ class CTweenBase : public ITween {
   }
   CTweenBase& SetLoop(int count, Loop loop) { return SetLoop(LoopData(count, loop)); }
   CTweenBase& SetCompleteCallback(OnCompleteCallback callback) {
-    m_callback = std::move(callback);
+    // Held apart from the tween, so that tweens without one stay small in an owner's array.
+    m_callback = callback ? std::make_unique<OnCompleteCallback>(std::move(callback)) : nullptr;
     return *this;
   }
   // Plays and returns the tween.
@@ -118,7 +119,7 @@ class CTweenBase : public ITween {
 
   CTween<T> m_tween;
   LoopData m_loop;
-  OnCompleteCallback m_callback;
+  std::unique_ptr<OnCompleteCallback> m_callback;
 
  private:
   Engine::World* m_world = nullptr;
