@@ -111,7 +111,6 @@ void Application::RunFrame(float dt) {
   m_events->Tick(dt);
   m_world.Update(dt);
   m_world.EndFrame();
-  LayoutWorld(m_world, ScreenSize());
 }
 
 void Application::RunFrames(int n) {

@@ -3,7 +3,7 @@
 //
 // A frame: poll downloads; lay out; deliver the input gathered since the last frame; tick the
 // input's press times; update every component; destroy what was marked and load any requested
-// scene; lay out again; draw (window) or keep the frame for a screenshot (headless).
+// scene. Drawing (the window's present, a screenshot) lays the world out again for itself.
 #pragma once
 
 #include <cstdint>

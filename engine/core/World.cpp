@@ -97,18 +97,20 @@ void World::EndConstruction() {
 
 void World::RunPendingStarts() {
   if (m_constructionDepth > 0) return;
-  std::vector<Ref<Component>> waiting;
+  // Compacted in place: hooks may add components, which append to the list and start in this pass.
+  size_t kept = 0;
   for (size_t i = 0; i < m_pendingStart.size(); ++i) {
     Component* c = m_pendingStart[i].Get();
     if (!c || c->m_started || c->m_destroyRequested) continue;
     if (!c->m_created || !c->IsActiveAndEnabled()) {
-      waiting.push_back(m_pendingStart[i]);
+      if (kept != i) m_pendingStart[kept] = m_pendingStart[i];
+      ++kept;
       continue;
     }
     c->m_started = true;
     c->OnStart();
   }
-  m_pendingStart = std::move(waiting);
+  m_pendingStart.resize(kept);
 }
 
 void World::Update(float dt) {
