@@ -3,11 +3,13 @@
 #include "engine/content/BuiltinComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/MethodRegistry.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
@@ -23,9 +25,11 @@ void RegisterBuiltinComponents(ComponentRegistry& registry) {
   registry.Register<Label>("Label");
   registry.Register<Button>("Button");
   registry.Register<Slider>("Slider");
+  registry.Register<GridLayout>("GridLayout");
   registry.Register<TextInputField>("TextInputField");
   registry.Register<EventTrigger>("EventTrigger");
   registry.Register<Animator>("Animator");
+  registry.Register<AudioSource>("AudioSource");
 }
 
 void RegisterBuiltinMethods(MethodRegistry& methods) {

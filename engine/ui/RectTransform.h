@@ -16,6 +16,8 @@
 
 namespace Engine {
 
+class GridLayout;
+
 class RectTransform : public Component {
  public:
   Vec2 m_anchorMin{0.5f, 0.5f};
@@ -92,6 +94,10 @@ class RectTransform : public Component {
   // The local transform given the parent's size (used by the layout pass).
   Affine2 LocalMatrixIn(Vec2 parentSize, Vec2 parentPivot, bool hasParent) const;
   Vec2 SizeIn(Vec2 parentSize) const { return parentSize.Scaled(m_anchorMax - m_anchorMin) + m_sizeDelta; }
+
+ // The component that places this object's children in the layout pass, if any (a GridLayout
+  // sets itself here), so the pass finds it without searching every object.
+  GridLayout* m_childLayout = nullptr;
 
  private:
   Affine2 m_cachedWorld;

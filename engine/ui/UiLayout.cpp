@@ -4,12 +4,14 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
 
 void LayoutBelow(SceneObject* object, const Affine2& parentWorld, Vec2 parentSize, Vec2 parentPivot) {
+  if (const GridLayout* grid = object->GetRect()->m_childLayout; grid && grid->IsEnabled()) grid->Arrange(*object);
   for (const auto& child : object->Children()) {
     if (!child->IsActiveSelf()) continue;
     RectTransform* rect = child->GetRect();
