@@ -8,6 +8,7 @@
 #include <random>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerAudioDevice.h"
 #include "engine/backend/WindowBackend.h"
 #include "engine/content/AssetLoaders.h"
 #include "engine/content/SceneManager.h"
@@ -56,9 +57,6 @@ bool Application::Start(std::string& error) {
   m_screen = std::make_unique<Screen>();
   m_links = m_options.headless ? std::make_unique<LinkOpener>(LinkOpener::Headless()) : std::make_unique<LinkOpener>();
   m_http = std::make_unique<HttpClient>();
-  // Sound output through SDL_mixer arrives with the audio system; until then both back ends keep
-  // playing time without sound.
-  m_audio = std::make_unique<SimulatedAudioDevice>();
   m_events = std::make_unique<EventSystem>(m_world);
   m_scenes = std::make_unique<SceneManager>(m_world, m_options.buildList.empty()
                                                          ? SceneManager::ReadBuildList(*m_resources)
@@ -72,9 +70,15 @@ bool Application::Start(std::string& error) {
     }
     const Vec2 pixels = m_window->PixelSize();
     m_screen->SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+    std::string soundError;
+    m_audio = MixerAudioDevice::Open(soundError);
+    // Without sound output the game still plays, keeping sound time as the headless build does.
+    if (!m_audio) Log::Warning("no sound output (" + soundError + "); playing without sound");
   } else {
     m_screen->SetSize(m_options.width, m_options.height);
   }
+
+  if (!m_audio) m_audio = std::make_unique<SimulatedAudioDevice>();
 
   Services& s = m_world.GetServices();
   s.resources = m_resources.get();
@@ -125,7 +129,10 @@ int Application::RunWindowLoop() {
     // A long stall (a debugger, the app in the background) counts as one short frame, not a jump.
     const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
     last = now;
-    if (!m_window->IsInBackground()) RunFrame(dt);
+    // In the background the game stands still, and so does its sound.
+    const bool background = m_window->IsInBackground();
+    m_audio->SetPaused(background);
+    if (!background) RunFrame(dt);
     m_window->Present(m_world);
   }
   return 0;

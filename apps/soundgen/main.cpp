@@ -1,0 +1,180 @@
+// brackmere_soundgen: writes the game's sound effects and music loops as WAV files below the
+// folder given as the only argument (sfx/ and music/). The same program always writes the same files.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Synth.h"
+#include "WavFile.h"
+
+using namespace Soundgen;
+
+namespace {
+
+const std::vector<Partial> kBell{{1.0, 1.0}, {2.0, 0.28}, {3.01, 0.1}, {4.2, 0.04}};
+const std::vector<Partial> kSoft{{1.0, 1.0}, {2.0, 0.12}, {3.0, 0.04}};
+const std::vector<Partial> kHollow{{1.0, 1.0}, {3.0, 0.11}, {5.0, 0.04}};
+const std::vector<Partial> kReed{{1.0, 1.0}, {2.0, 0.5}, {3.0, 0.33}, {4.0, 0.22}, {5.0, 0.14}, {6.0, 0.08}};
+
+Track Tap() {
+  Track t(0.12, false);
+  t.AddTone(0.0, 0.1, 1480.0, 0.6, {{1.0, 1.0}, {2.1, 0.3}, {3.2, 0.1}}, {0.002, 0.018, 0.02});
+  Noise noise(11);
+  t.AddNoise(0.0, 0.03, 0.25, {0.001, 0.006, 0.01}, 6000.0, 3000.0, 900.0, noise);
+  t.FadeOutEnd(0.02);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track PageTurn() {
+  // A paper rustle: a swell of band-passed noise that flutters, then a lighter settle.
+  Track t(0.55, false);
+  Noise noise(23);
+  t.AddNoise(0.0, 0.34, 0.9, {0.09, 0.12, 0.08}, 2200.0, 5200.0, 500.0, noise, 19.0);
+  t.AddNoise(0.28, 0.24, 0.45, {0.02, 0.07, 0.06}, 4200.0, 1600.0, 700.0, noise, 31.0);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.6);
+  return t;
+}
+
+Track PickInventory() {
+  // Two rising chime notes.
+  Track t(0.6, false);
+  t.AddTone(0.0, 0.45, NoteHz(88), 0.5, kBell, {0.003, 0.14, 0.1});  // E6
+  t.AddTone(0.09, 0.5, NoteHz(93), 0.55, kBell, {0.003, 0.18, 0.12});  // A6
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track Success() {
+  // A major arpeggio over a soft chord.
+  Track t(1.5, false);
+  const int notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
+  for (int i = 0; i < 4; ++i)
+    t.AddTone(0.12 * i, i == 3 ? 1.3 : 0.8, NoteHz(notes[i]), 0.45, kBell, {0.004, i == 3 ? 0.45 : 0.28, 0.2});
+  for (int n : {60, 64, 67})
+    t.AddTone(0.05, 1.35, NoteHz(n), 0.12, kSoft, {0.25, 0.8, 0.4});
+  t.FadeOutEnd(0.05);
+  t.Normalise(0.75);
+  return t;
+}
+
+Track Failure() {
+  // Two hollow notes falling a semitone, with a little wobble.
+  Track t(0.85, false);
+  t.AddTone(0.0, 0.32, NoteHz(57), 0.5, kHollow, {0.01, 0.2, 0.08}, 5.0, 0.006);         // A3
+  t.AddTone(0.22, 0.6, NoteHz(56), 0.55, kHollow, {0.01, 0.3, 0.2}, 5.0, 0.008, NoteHz(55));  // G#3 sagging
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track Door() {
+  // A short creak of the hinge, then the thud and clack of the door.
+  Track t(1.0, false);
+  t.AddTone(0.0, 0.5, 190.0, 0.18, kReed, {0.05, 0.0, 0.12}, 23.0, 0.03, 240.0);
+  Noise noise(37);
+  t.AddNoise(0.0, 0.5, 0.12, {0.06, 0.0, 0.1}, 2500.0, 3200.0, 1200.0, noise, 23.0);
+  t.AddTone(0.5, 0.45, 72.0, 0.9, {{1.0, 1.0}, {2.3, 0.2}}, {0.004, 0.11, 0.08}, 0.0, 0.0, 50.0);
+  t.AddNoise(0.5, 0.12, 0.6, {0.001, 0.025, 0.03}, 900.0, 500.0, 80.0, noise);
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.75);
+  return t;
+}
+
+Track WrongItem() {
+  // Two short soft buzzes.
+  Track t(0.4, false);
+  for (double at : {0.0, 0.15}) t.AddTone(at, 0.12, 155.0, 0.5, kReed, {0.008, 0.06, 0.03});
+  t.FadeOutEnd(0.02);
+  t.Normalise(0.6);
+  return t;
+}
+
+// A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
+// each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
+struct Chord {
+  int bass;
+  std::vector<int> pad;
+  std::vector<int> plucks;  // the notes the plucks choose from, middle octave and up
+};
+
+Track Loop(const std::vector<Chord>& chords, double beat, int beatsPerChord, const std::vector<double>& pluckBeats,
+           uint64_t seed) {
+  const double chordLength = beat * beatsPerChord;
+  const double total = chordLength * static_cast<double>(chords.size());
+  Track t(total, true);
+  Noise noise(seed);
+  for (size_t c = 0; c < chords.size(); ++c) {
+    const double start = chordLength * static_cast<double>(c);
+    const Chord& chord = chords[c];
+    for (int n : chord.pad) {
+      // Two slightly detuned voices make the pad breathe.
+      for (double detune : {0.9985, 1.0015})
+        t.AddTone(start - 1.0, chordLength + 2.0, NoteHz(n) * detune, 0.05, kSoft, {1.6, 0.0, 1.8}, 0.17, 0.0015);
+    }
+    t.AddTone(start, chordLength, NoteHz(chord.bass), 0.16, kSoft, {0.04, 2.2, 0.6});
+    t.AddTone(start + chordLength / 2, chordLength / 2, NoteHz(chord.bass), 0.09, kSoft, {0.04, 1.5, 0.5});
+    size_t pick = c;
+    for (double at : pluckBeats) {
+      const int note = chord.plucks[pick % chord.plucks.size()];
+      pick += 2 + static_cast<size_t>(noise.Next() > 0.3);
+      t.AddPluck(start + at * beat, 2.4, NoteHz(note), 0.32, 0.9975, noise);
+    }
+  }
+  t.AddEchoes(beat * 0.75, 0.3, 3);
+  t.Normalise(0.6);
+  return t;
+}
+
+Track MenuTheme() {
+  // C major, 80 beats a minute: Cmaj7, Am7, Fmaj7, G6; 24 s.
+  return Loop({{36, {55, 59, 60, 64}, {60, 64, 67, 71, 72}},
+               {33, {55, 57, 60, 64}, {57, 60, 64, 67, 69}},
+               {29, {53, 57, 60, 64}, {57, 60, 64, 65, 69}},
+               {31, {55, 59, 62, 64}, {59, 62, 64, 67, 71}}},
+              0.75, 8, {0.0, 1.5, 3.0, 4.5, 6.0}, 101);
+}
+
+Track GameTheme() {
+  // D minor, 72 beats a minute: Dm9, Bbmaj7, Gm7, Asus4; 20 s.
+  return Loop({{38, {53, 57, 60, 64}, {57, 60, 62, 64, 65}},
+               {34, {53, 57, 58, 62}, {53, 57, 58, 62, 65}},
+               {31, {53, 55, 58, 62}, {55, 58, 60, 62, 67}},
+               {33, {55, 57, 62, 64}, {57, 59, 62, 64, 69}}},
+              60.0 / 72.0, 6, {0.0, 2.0, 3.5, 5.0}, 202);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: brackmere_soundgen <output folder>\n");
+    return 2;
+  }
+  const std::string root = argv[1];
+  struct Output {
+    const char* path;
+    Track (*make)();
+  };
+  const Output outputs[] = {
+      {"sfx/tap.wav", Tap},
+      {"sfx/page_turn.wav", PageTurn},
+      {"sfx/pick_inventory.wav", PickInventory},
+      {"sfx/success.wav", Success},
+      {"sfx/failure.wav", Failure},
+      {"sfx/door.wav", Door},
+      {"sfx/wrong_item.wav", WrongItem},
+      {"music/menu_theme.wav", MenuTheme},
+      {"music/game_theme.wav", GameTheme},
+  };
+  for (const Output& output : outputs) {
+    std::string error;
+    if (!WriteWav(root + "/" + output.path, output.make().Samples(), kSampleRate, error)) {
+      std::fprintf(stderr, "brackmere_soundgen: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
