@@ -1,4 +1,5 @@
-// Font files opened per pixel size, shared per path, with the default font as the fallback.
+// Font files opened per pixel size, shared per path, with the default font standing in for files
+// that cannot be opened and a fallback font for the characters a font lacks.
 #include "engine/render/Font.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextLayout.h"
 
 namespace Engine {
 
@@ -42,9 +44,27 @@ std::set<std::string>& ReportedPaths() {
   return paths;
 }
 
+// The fallback font, opened when a character first needs it.
+struct FallbackState {
+  std::string path = Font::kFallbackPath;
+  long faceIndex = Font::kFallbackFaceIndex;
+  std::shared_ptr<Font> font;
+  bool tried = false;
+};
+
+FallbackState& Fallbacks() {
+  static FallbackState state;
+  return state;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
-Font::Font(std::string path) : m_path(std::move(path)), m_library(Library::Acquire()) {}
+Font::Font(std::string path, long faceIndex)
+    : m_path(std::move(path)), m_faceIndex(faceIndex), m_library(Library::Acquire()) {}
 
 Font::~Font() {
   for (const OpenSize& open : m_open) TTF_CloseFont(open.font);
@@ -70,6 +90,73 @@ std::shared_ptr<Font> Font::Default() {
   return font;
 }
 
+std::shared_ptr<Font> Font::Fallback() {
+  FallbackState& state = Fallbacks();
+  if (state.tried) return state.font;
+  state.tried = true;
+  if (!state.path.empty()) {
+    std::shared_ptr<Font> font(new Font(state.path, state.faceIndex));
+    font->m_isFallback = true;
+    if (font->AtSize(16)) state.font = std::move(font);
+  }
+  if (!state.font)
+    Log::Warning("no fallback font" + (state.path.empty() ? std::string() : " at " + state.path) +
+                 ": characters that a font lacks show as boxes");
+  return state.font;
+}
+
+void Font::SetFallbackPath(const std::string& path, long faceIndex) {
+  Fallbacks() = FallbackState{path, faceIndex, nullptr, false};
+}
+
+const Font* Font::FallbackFor() const { return m_isFallback ? nullptr : Fallback().get(); }
+
+TTF_Font* Font::RunFace(const Run& run, int pixelSize) const {
+  if (!run.fallback) return AtSize(pixelSize);
+  const Font* fallback = FallbackFor();
+  return fallback ? fallback->AtSize(pixelSize) : nullptr;
+}
+
+std::vector<Font::Run> Font::SplitRuns(std::string_view utf8, int pixelSize) const {
+  std::vector<Run> runs;
+  if (utf8.empty()) return runs;
+  TTF_Font* primary = IsAscii(utf8) ? nullptr : AtSize(pixelSize);
+  if (!primary) {
+    runs.push_back(Run{utf8, false});
+    return runs;
+  }
+  TTF_Font* fallbackFace = nullptr;
+  bool fallbackAsked = false;
+  size_t runStart = 0;
+  bool runFallback = false;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const size_t start = pos;
+    const uint32_t codePoint = DecodeUtf8(utf8, pos);
+    bool useFallback = runFallback;
+    // A combining mark belongs with the character it sits on.
+    if (start == 0 || !IsCombiningCodePoint(codePoint)) {
+      useFallback = false;
+      if (!TTF_GlyphIsProvided32(primary, codePoint)) {
+        if (!fallbackAsked) {
+          fallbackAsked = true;
+          const Font* fallback = FallbackFor();
+          fallbackFace = fallback ? fallback->AtSize(pixelSize) : nullptr;
+        }
+        useFallback = fallbackFace && TTF_GlyphIsProvided32(fallbackFace, codePoint);
+      }
+    }
+    if (start == 0) {
+      runFallback = useFallback;
+    } else if (useFallback != runFallback) {
+      runs.push_back(Run{utf8.substr(runStart, start - runStart), runFallback});
+      runStart = start;
+      runFallback = useFallback;
+    }
+  }
+  runs.push_back(Run{utf8.substr(runStart), runFallback});
+  return runs;
+}
+
 std::shared_ptr<Font> Font::FromFile(const std::string& path) {
   if (path.empty() || path == kDefaultPath) return Default();
   if (std::shared_ptr<Font> shared = SharedFonts()[path].lock()) return shared;
@@ -91,7 +178,7 @@ TTF_Font* Font::AtSize(int pixelSize) const {
     return m_open.front().font;
   }
   if (!m_library->ok) return nullptr;
-  TTF_Font* font = TTF_OpenFont(m_path.c_str(), size);
+  TTF_Font* font = TTF_OpenFontIndex(m_path.c_str(), size, m_faceIndex);
   if (!font) return nullptr;
   m_open.insert(m_open.begin(), OpenSize{size, font});
   if (m_open.size() > kMaxOpenSizes) {
@@ -103,12 +190,59 @@ TTF_Font* Font::AtSize(int pixelSize) const {
 
 int Font::MeasureWidth(std::string_view utf8, int pixelSize) const {
   if (utf8.empty()) return 0;
-  TTF_Font* font = AtSize(pixelSize);
-  if (!font) return 0;
-  int w = 0, h = 0;
-  const std::string text(utf8);
-  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-  return w;
+  if (!AtSize(pixelSize)) return 0;
+  int total = 0;
+  for (const Run& run : SplitRuns(utf8, pixelSize)) {
+    TTF_Font* face = RunFace(run, pixelSize);
+    int w = 0, h = 0;
+    const std::string text(run.text);
+    if (face && TTF_SizeUTF8(face, text.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
+SDL_Surface* Font::RenderLine(std::string_view utf8, int pixelSize, SDL_Color color) const {
+  if (utf8.empty()) return nullptr;
+  TTF_Font* primary = AtSize(pixelSize);
+  if (!primary) return nullptr;
+  const std::vector<Run> runs = SplitRuns(utf8, pixelSize);
+  if (runs.size() == 1 && !runs.front().fallback) {
+    const std::string text(utf8);
+    return TTF_RenderUTF8_Blended(primary, text.c_str(), color);
+  }
+
+  struct Piece {
+    SDL_Surface* surface;
+    int x, y;
+  };
+  std::vector<Piece> pieces;
+  const int ascent = TTF_FontAscent(primary);
+  int width = 0;
+  for (const Run& run : runs) {
+    TTF_Font* face = RunFace(run, pixelSize);
+    const std::string text(run.text);
+    int w = 0, h = 0;
+    if (!face || TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) continue;
+    // A run of zero width (a lone mark) has nothing to draw.
+    if (SDL_Surface* surface = w > 0 ? TTF_RenderUTF8_Blended(face, text.c_str(), color) : nullptr)
+      pieces.push_back(Piece{surface, width, ascent - TTF_FontAscent(face)});
+    width += w;
+  }
+
+  SDL_Surface* line = nullptr;
+  if (width > 0) line = SDL_CreateRGBSurfaceWithFormat(0, width, TTF_FontHeight(primary), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (line) {
+    // Transparent in the text's colour, so that filtering at glyph edges does not darken them.
+    SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, color.r, color.g, color.b, 0));
+    for (const Piece& piece : pieces) {
+      // Runs sit side by side: each is copied as it is, on this font's baseline (clipped to the line).
+      SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
+      SDL_Rect at{piece.x, piece.y, piece.surface->w, piece.surface->h};
+      SDL_BlitSurface(piece.surface, nullptr, line, &at);
+    }
+  }
+  for (const Piece& piece : pieces) SDL_FreeSurface(piece.surface);
+  return line;
 }
 
 int Font::LineHeight(int pixelSize) const {

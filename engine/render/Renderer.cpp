@@ -319,9 +319,9 @@ const Renderer::TextTexture* Renderer::TextTextureFor(const Label& label, int pi
   const TextKey key{font.GetPath(), pixelSize, text};
   auto it = m_textTextures.find(key);
   if (it == m_textTextures.end()) {
-    TTF_Font* face = font.AtSize(pixelSize);
-    // White, so that the vertex colour tints it. Text that cannot be made is kept as an empty entry.
-    SurfacePtr surface(face ? TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr);
+    // White, so that the vertex colour tints it; characters the font lacks come from its fallback.
+    // Text that cannot be made is kept as an empty entry.
+    SurfacePtr surface(font.RenderLine(text, pixelSize, SDL_Color{255, 255, 255, 255}));
     TextTexture entry{Upload(surface.get()), 0, 0, m_frame};
     if (entry.texture) {
       entry.width = surface->w;

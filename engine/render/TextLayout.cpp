@@ -20,6 +20,35 @@ size_t Utf8CodePointCount(std::string_view utf8) {
   return count;
 }
 
+uint32_t DecodeUtf8(std::string_view utf8, size_t& pos) {
+  constexpr uint32_t kReplacement = 0xFFFD;
+  if (pos >= utf8.size()) return kReplacement;
+  const auto lead = static_cast<unsigned char>(utf8[pos]);
+  const size_t length = Utf8SequenceLength(lead);
+  const size_t start = pos;
+  pos = std::min(utf8.size(), pos + length);
+  if (length == 1) return lead < 0x80 ? lead : kReplacement;
+  if (pos - start < length) return kReplacement;
+  uint32_t codePoint = lead & (0xFFu >> (length + 1));
+  for (size_t i = start + 1; i < pos; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[i]);
+    if ((next & 0xC0) != 0x80) return kReplacement;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  static constexpr uint32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (codePoint < kMinimum[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    return kReplacement;
+  return codePoint;
+}
+
+bool IsCombiningCodePoint(uint32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x20D0 && c <= 0x20FF) ||
+         (c >= 0x3099 && c <= 0x309A) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
+         (c >= 0xE0100 && c <= 0xE01EF);
+}
+
 namespace {
 
 // Widths are measured in the font's pixels, which are the box's units at the chosen size.
@@ -61,9 +90,12 @@ class LineBreaker {
   // single character wider than the box stays whole).
   std::string BreakWord(std::string_view word, std::vector<std::string>& lines) const {
     while (!Fits(word)) {
-      std::vector<size_t> ends;  // byte offsets after each code point
+      // Byte offsets after each character, a character keeping the marks that follow it.
+      std::vector<size_t> ends;
       for (size_t i = 0; i < word.size();) {
-        i = std::min(word.size(), i + Utf8SequenceLength(static_cast<unsigned char>(word[i])));
+        DecodeUtf8(word, i);
+        size_t next = i;
+        while (next < word.size() && IsCombiningCodePoint(DecodeUtf8(word, next))) i = next;
         ends.push_back(i);
       }
       if (ends.size() == 1) break;

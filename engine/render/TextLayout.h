@@ -1,8 +1,10 @@
 // Lays out UTF-8 text in a box with a font, without a renderer: wrapping to the box width (a word
-// wider than the box is broken between characters), explicit line breaks, alignment, line spacing
-// and best fit. Positions are in the box's units with the origin at its lower-left corner, y up.
+// wider than the box is broken between characters, which is how text without spaces such as
+// Chinese wraps), explicit line breaks, alignment, line spacing and best fit. Widths come from
+// Font::MeasureWidth, so characters drawn with the fallback font are measured with it. Positions are in the box's units with the origin at its lower-left corner, y up.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,5 +52,11 @@ TextBlock LayOutText(const Font& font, std::string_view utf8, Vec2 boxSize, cons
 size_t Utf8SequenceLength(unsigned char lead);
 // The number of code points in UTF-8 text.
 size_t Utf8CodePointCount(std::string_view utf8);
+// The code point at `pos`, moving `pos` past it by Utf8SequenceLength (never past the end); a
+// sequence that is cut off or malformed gives U+FFFD.
+uint32_t DecodeUtf8(std::string_view utf8, size_t& pos);
+// Whether a code point joins the character before it (combining marks, variation selectors, zero
+// width joiners): lines are never broken and fonts never switched in front of one.
+bool IsCombiningCodePoint(uint32_t codePoint);
 
 }  // namespace Engine

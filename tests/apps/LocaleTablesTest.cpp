@@ -1,0 +1,136 @@
+// The shipped locale tables: every text id that the shipped documents name (each "m_textId" found
+// in the JSON documents under assets/) and every id the code asks for is in all ten tables, each
+// read cleanly by the locale reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/Resources.h"
+#include "orvane/locale/LocaleCode.h"
+#include "orvane/serialization/CJson.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Orvane::Serialization::CJson;
+
+// Ids that code looks up rather than documents: alerts, statuses and the settings texts.
+const std::vector<std::string> kCodeIds = {
+    "menu_subtitle",    "menu_play",        "menu_settings",          "menu_reset",
+    "menu_status_play", "menu_status_reset_done", "menu_status_reset_kept", "settings_title",
+    "settings_music",   "settings_effects", "settings_language",      "settings_close",
+    "alert_yes",        "alert_no",         "alert_loading",          "alert_reset_title",
+    "alert_reset_game", "alert_skip_puzzle", "alert_skip_need_item",  "alert_skip_need_note",
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void CollectTextIds(const nlohmann::json& value, const std::string& where, std::map<std::string, std::string>& ids) {
+  if (value.is_object()) {
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (it.key() == "m_textId" && it.value().is_string()) ids.emplace(it.value().get<std::string>(), where);
+      else CollectTextIds(it.value(), where, ids);
+    }
+  } else if (value.is_array()) {
+    for (const auto& element : value) CollectTextIds(element, where, ids);
+  }
+}
+
+// Every text id named by a document under assets/, with the first file that names it. Documents
+// are ".json" files (which must parse) and ".txt" files that are JSON; the locale tables are not
+// documents.
+std::map<std::string, std::string> DocumentTextIds(const fs::path& assets) {
+  std::map<std::string, std::string> ids;
+  for (const auto& entry : fs::recursive_directory_iterator(assets)) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), assets);
+    if (*relative.begin() == "locale") continue;
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".json" && extension != ".txt") continue;
+    const nlohmann::json document = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+    if (document.is_discarded()) {
+      if (extension == ".json") ADD_FAILURE() << relative << " is not valid JSON";
+      continue;
+    }
+    CollectTextIds(document, relative.string(), ids);
+  }
+  return ids;
+}
+
+struct Table {
+  std::unordered_map<std::string, std::string> texts;
+  std::vector<std::string> problems;
+  std::vector<std::string> repeated;
+};
+
+Table ReadTable(Engine::Resources& resources, const std::string& code) {
+  Table table;
+  const std::optional<std::string> text = resources.LoadText("locale/locale_" + code);
+  if (!text) {
+    table.problems.push_back("missing");
+    return table;
+  }
+  CJson::ReadResult read = CJson::Read(*text);
+  table.problems = read.problems;
+  for (CJson::Entry& entry : read.entries)
+    if (!table.texts.emplace(entry.key, entry.value).second) table.repeated.push_back(entry.key);
+  return table;
+}
+
+std::vector<std::string> AllCodes() {
+  std::vector<std::string> codes;
+  for (int i = 0;; ++i) {
+    const std::string name = Orvane::Locale::LocaleCodeName(static_cast<Orvane::Locale::LocaleCode>(i));
+    if (name.empty()) break;
+    codes.push_back(name);
+  }
+  return codes;
+}
+
+}  // namespace
+
+TEST(LocaleTables, EveryTableHasEveryIdTheContentAndTheCodeUse) {
+  const fs::path assets = BRACKMERE_ASSETS_DIR;
+  std::map<std::string, std::string> needed = DocumentTextIds(assets);
+  for (const std::string& id : kCodeIds) needed.emplace(id, "code");
+
+  Engine::Resources resources(assets.string());
+  const std::vector<std::string> codes = AllCodes();
+  ASSERT_EQ(codes.size(), 10u);
+  const Table english = ReadTable(resources, "en");
+  for (const std::string& code : codes) {
+    SCOPED_TRACE("locale_" + code);
+    const Table table = ReadTable(resources, code);
+    EXPECT_EQ(table.problems, std::vector<std::string>{});
+    EXPECT_EQ(table.repeated, std::vector<std::string>{});
+    for (const auto& [id, where] : needed) {
+      const auto it = table.texts.find(id);
+      if (it == table.texts.end()) ADD_FAILURE() << "no text for '" << id << "' (used by " << where << ")";
+      else EXPECT_FALSE(it->second.empty()) << id;
+    }
+    // An id that English lacks is a typo of one that English has.
+    for (const auto& [id, text] : table.texts) {
+      EXPECT_TRUE(english.texts.count(id)) << "'" << id << "' is not in the English table";
+      // The town's name stays as it is in every language.
+      const auto source = english.texts.find(id);
+      if (source != english.texts.end() && source->second.find("Brackmere") != std::string::npos) {
+        EXPECT_NE(text.find("Brackmere"), std::string::npos) << id;
+      }
+    }
+  }
+}
