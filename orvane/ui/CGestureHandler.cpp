@@ -1,4 +1,8 @@
+// Gestures over the object's event trigger. The trigger's entries hold the handler's state weakly,
+// so they fall silent once the handler is gone.
 #include "orvane/ui/CGestureHandler.h"
+
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/EventTrigger.h"
@@ -16,6 +20,14 @@ void Call(const Listeners<Fn>& slot, Args... args) {
     if (fn) fn(args...);
 }
 
+// A slot counts as holding something only when one of its functions is set.
+template <class Fn>
+bool HoldsAny(const Listeners<Fn>& slot) {
+  for (const Fn& fn : slot)
+    if (fn) return true;
+  return false;
+}
+
 SwipeEventData ToSwipe(const Engine::PointerEventData& e) { return SwipeEventData{e.delta, e.position}; }
 
 }  // namespace
@@ -25,6 +37,17 @@ CGestureHandler::CGestureHandler(Engine::SceneObject* obj) {
   Engine::EventTrigger* trigger = obj->GetComponent<Engine::EventTrigger>();
   if (!trigger) trigger = obj->AddComponent<Engine::EventTrigger>();
   m_eventTrigger.Reset(trigger);
+}
+
+CGestureHandler::CGestureHandler(CGestureHandler&& other)
+    : m_eventTrigger(std::exchange(other.m_eventTrigger, {})),
+      m_state(std::exchange(other.m_state, std::make_shared<State>())) {}
+
+CGestureHandler& CGestureHandler::operator=(CGestureHandler&& other) {
+  if (this == &other) return *this;
+  m_eventTrigger = std::exchange(other.m_eventTrigger, {});
+  m_state = std::exchange(other.m_state, std::make_shared<State>());
+  return *this;
 }
 
 void CGestureHandler::SetTappable() {
@@ -67,7 +90,8 @@ void CGestureHandler::SetPressable() {
     auto s = weak.lock();
     if (!s) return;
     s->onDown = false;
-    if (s->onEndPress.empty()) return;
+    // Without end-press callbacks the held time keeps adding up over later presses.
+    if (!HoldsAny(s->onEndPress)) return;
     const float total = s->pressTime;
     s->pressTime = 0.0f;
     Call(s->onEndPress, total);

@@ -36,6 +36,14 @@ class CGestureHandler {
   // Takes the object's event trigger, adding one when it has none. Nothing is reported until a
   // Set... call registers for the events.
   explicit CGestureHandler(Engine::SceneObject* obj);
+  // A handler owns its callbacks alone: a copy could keep them (and the owner they point into)
+  // alive after the owner is gone. A moved-from handler is left empty but usable; a handler moved
+  // over lets go of its own registrations, which then fall silent.
+  CGestureHandler(const CGestureHandler&) = delete;
+  CGestureHandler& operator=(const CGestureHandler&) = delete;
+  CGestureHandler(CGestureHandler&& other);
+  CGestureHandler& operator=(CGestureHandler&& other);
+  ~CGestureHandler() = default;
 
   // Registrations go to the object's trigger, which keeps one entry per event kind: a kind that
   // already has an entry (from this handler, another one or authored data) keeps it, so a second

@@ -1,0 +1,49 @@
+// The typewriter's queue and reveal.
+#include "orvane/generic/CTypeWriter.h"
+
+#include <algorithm>
+
+#include "engine/render/TextLayout.h"
+
+namespace Orvane::Generic {
+
+CTypeWriter::CTypeWriter(float duration) : m_timer(duration) {}
+
+void CTypeWriter::SetDuration(float duration) { m_timer = Core::Timer(duration); }
+
+void CTypeWriter::AddText(const std::string& text) { m_texts.push_back(text); }
+
+bool CTypeWriter::Write(float dt, std::string& txt) {
+  if (m_curChars.empty()) {
+    if (m_texts.empty()) {
+      txt.clear();
+      return false;
+    }
+    const std::string text = std::move(m_texts.front());
+    m_texts.pop_front();
+    // Split as the text renderer walks it, so that a stray or cut-off byte is one character.
+    for (size_t i = 0; i < text.size();) {
+      const size_t length =
+          std::min(Engine::Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+      m_curChars.push_back(text.substr(i, length));
+      i += length;
+    }
+    txt = m_curText;
+    return true;
+  }
+  if (!m_timer.UpdateTimer(dt)) {
+    m_curText += m_curChars.front();
+    m_curChars.pop_front();
+    m_timer.Reset();
+  }
+  txt = m_curText;
+  return true;
+}
+
+void CTypeWriter::Clear() {
+  m_texts.clear();
+  m_curChars.clear();
+  m_curText.clear();
+}
+
+}  // namespace Orvane::Generic
