@@ -13,10 +13,15 @@
 #include "engine/core/Log.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/replay/ReplayScript.h"
+#include "content/ContentComponents.h"
+#include "orvane/audio/AudioComponents.h"
 #include "orvane/core/CoreComponents.h"
+#include "orvane/imaging/ImagingComponents.h"
+#include "orvane/locale/LocaleComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
 #include "orvane/tween/TweenComponents.h"
+#include "orvane/ui/UiComponents.h"
 
 namespace Quenby::Brackmere {
 
@@ -30,7 +35,12 @@ void RegisterGameTypes() {
   Orvane::Core::RegisterCoreComponents(components);
   Orvane::Serialization::RegisterSerializationComponents(components);
   Orvane::Tween::RegisterTweenComponents(components);
+  Orvane::Audio::RegisterAudioComponents(components);
+  Orvane::Locale::RegisterLocaleComponents(components);
+  Orvane::Imaging::RegisterImagingComponents(components);
   Engine::MethodRegistry& methods = Engine::MethodRegistry::Default();
+  Orvane::UI::RegisterUiComponents(components, methods);
+  RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Replay", &Orvane::Tween::TweenChainer::Replay);
 }

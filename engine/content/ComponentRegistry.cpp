@@ -31,6 +31,9 @@ ComponentRegistry& ComponentRegistry::Default() {
 }
 
 bool ComponentRegistry::Add(TypeInfo info) {
+  // The same type under the same name again changes nothing: each layer's registration function
+  // may be called by several users of one registry.
+  if (auto same = m_byName.find(info.name); same != m_byName.end() && same->second.type == info.type) return true;
   if (m_byName.count(info.name)) {
     Log::Error("ComponentRegistry: the component type '" + info.name + "' is already registered; keeping the first");
     return false;

@@ -41,7 +41,8 @@ class ComponentRegistry {
   // The registry the game fills once at start-up, used when no other is given.
   static ComponentRegistry& Default();
 
-  // Registers T under `name`. A name or a type registered twice logs an error and keeps the first.
+  // Registers T under `name`. Registering it again under that name does nothing; another type under
+  // a registered name, or T under a second name, logs an error and keeps the first.
   // Types without a Describe have no authored fields.
   template <class T>
   bool Register(const std::string& name) {

@@ -63,20 +63,21 @@ TEST(GameProgram, HeadlessRunWritesTheLastFrameAndTheLog) {
   EXPECT_TRUE(fs::exists(dir.path / "data" / "brackmere.log"));
 }
 
-TEST(GameProgram, DemoReplayTapsPlayAndChecksWhatChanged) {
+TEST(GameProgram, DemoReplayGoesThroughTheTitleScreenItsSettingsTheResetQuestionAndTwoLanguages) {
   TempDir dir;
   const auto r = RunGame("--headless --replay " + std::string(BRACKMERE_ASSETS_DIR) + "/replays/demo.txt" +
                          " --screenshot-dir " + dir.path.string() + " --data-dir " + (dir.path / "data").string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(PngSize(dir.path / "01-title.png"), (std::pair{1920, 1080}));
-  EXPECT_EQ(PngSize(dir.path / "02-after-play.png"), (std::pair{1920, 1080}));
+  for (const char* shot : {"03-settings.png", "05-title-japanese.png", "06-alert-japanese.png", "08-after-reset.png"})
+    EXPECT_EQ(PngSize(dir.path / shot), (std::pair{1920, 1080})) << shot;
 }
 
 TEST(GameProgram, FailedChecksNameTheLineAndEndWithStatusOne) {
   TempDir dir;
   WriteFile(dir.path / "r.txt",
             "expect-scene Menu\n"
-            "expect-text MenuCanvas/Title Not the title\n"
+            "expect-text MenuCanvas/Main/Title Not the title\n"
             "expect-active MenuCanvas/Nowhere\n"
             "expect-scene Game\n");
   const auto r = RunGame("--headless --replay " + (dir.path / "r.txt").string() + " --data-dir " +

@@ -12,7 +12,9 @@
 #include "engine/content/BuiltinComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -89,6 +91,10 @@ TEST(ComponentRegistry, ASecondRegistrationIsRefusedAndTheFirstKept) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "already registered as 'Light'"));
   EXPECT_EQ(registry.Find("OtherLight"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 2);
+
+  // The same type under the same name again is no conflict.
+  EXPECT_TRUE(registry.Register<Lamp>("Light"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST(ComponentRegistry, EveryRegistryKnowsTheRectangleButNeverMakesOne) {
@@ -135,6 +141,8 @@ TEST(ComponentRegistry, BuiltinTypesAreRegisteredUnderTheirDocumentNames) {
       {"Button", [](Component* c) { return dynamic_cast<Button*>(c) != nullptr; }},
       {"Slider", [](Component* c) { return dynamic_cast<Slider*>(c) != nullptr; }},
       {"TextInputField", [](Component* c) { return dynamic_cast<TextInputField*>(c) != nullptr; }},
+      {"GridLayout", [](Component* c) { return dynamic_cast<GridLayout*>(c) != nullptr; }},
+      {"AudioSource", [](Component* c) { return dynamic_cast<AudioSource*>(c) != nullptr; }},
       {"EventTrigger", [](Component* c) { return dynamic_cast<EventTrigger*>(c) != nullptr; }},
       {"Animator", [](Component* c) { return dynamic_cast<Animator*>(c) != nullptr; }},
   };
