@@ -83,6 +83,13 @@ float SimulatedAudioDevice::Volume(int voice) const {
   return v ? v->volume : 1.0f;
 }
 
+std::vector<std::string> SimulatedAudioDevice::PlayingClips() const {
+  std::vector<std::string> clips;
+  for (const auto& [voice, v] : m_voices)
+    if (v.playing) clips.push_back(v.clip);
+  return clips;
+}
+
 std::string SimulatedAudioDevice::VoiceClip(int voice) const {
   const Voice* v = Find(voice);
   return v ? v->clip : std::string();

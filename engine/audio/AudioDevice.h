@@ -73,6 +73,8 @@ class SimulatedAudioDevice : public AudioDevice {
   double VoiceTime(int voice) const;
   // How many times Play was called on the voice.
   int VoicePlays(int voice) const;
+  // The clips playing now, one entry per voice, in voice order.
+  std::vector<std::string> PlayingClips() const;
 
  private:
   struct Voice {

@@ -1,9 +1,12 @@
 #include "engine/replay/ReplayRunner.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -145,6 +148,27 @@ void ReplayRunner::RunStep(const ReplayStep& step) {
       const SceneInfo* scene = m_app.GetWorld().ActiveScene();
       const std::string found = scene ? scene->name : "";
       if (found != step.path) Fail(step, "scene \"" + step.path + "\"", "\"" + found + "\"");
+      break;
+    }
+    case Kind::ExpectSound:
+    case Kind::ExpectNoSound: {
+      const auto* device = dynamic_cast<const SimulatedAudioDevice*>(m_app.GetWorld().GetServices().audio);
+      if (!device) {
+        Fail(step, "the headless sound device", "another device");
+        break;
+      }
+      const std::vector<std::string> clips = device->PlayingClips();
+      // Clips are known by their content path; scripts may name them by file name alone.
+      const bool playing = std::any_of(clips.begin(), clips.end(), [&](const std::string& c) {
+        return c == step.path || std::filesystem::path(c).stem() == step.path;
+      });
+      const bool wanted = step.kind == Kind::ExpectSound;
+      if (playing != wanted) {
+        std::string found;
+        for (const std::string& c : clips) found += (found.empty() ? "" : ", ") + c;
+        Fail(step, std::string(wanted ? "" : "no ") + "sound \"" + step.path + "\" playing",
+             found.empty() ? "silence" : "playing: " + found);
+      }
       break;
     }
     case Kind::Screenshot: {

@@ -50,6 +50,8 @@ ReplayParseResult ParseReplay(const std::string& text) {
       {"expect-active", Kind::ExpectActive},
       {"expect-inactive", Kind::ExpectInactive},
       {"expect-scene", Kind::ExpectScene},
+      {"expect-sound", Kind::ExpectSound},
+      {"expect-no-sound", Kind::ExpectNoSound},
       {"screenshot", Kind::Screenshot},
   };
   ReplayParseResult result;
@@ -85,6 +87,8 @@ ReplayParseResult ParseReplay(const std::string& text) {
       case Kind::ExpectActive:
       case Kind::ExpectInactive:
       case Kind::ExpectScene:
+      case Kind::ExpectSound:
+      case Kind::ExpectNoSound:
       case Kind::Screenshot:
       case Kind::Key:
         ok = args.size() == 1;

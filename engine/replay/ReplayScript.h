@@ -11,6 +11,9 @@
 //   expect-active PATH        the object at PATH exists and is active in the hierarchy
 //   expect-inactive PATH      the object at PATH exists and is not active in the hierarchy
 //   expect-scene NAME         the active engine scene is NAME
+//   expect-sound CLIP         a sound source is playing the clip CLIP, named by its content path or
+//                             its file name without extension (what a player would hear)
+//   expect-no-sound CLIP      no source is playing the clip CLIP
 //   screenshot FILE           draw the current frame into FILE (PNG)
 #pragma once
 
@@ -21,7 +24,7 @@
 namespace Engine {
 
 struct ReplayStep {
-  enum class Kind { Tap, TapAt, Drag, Type, Key, Wait, Frames, ExpectText, ExpectActive, ExpectInactive, ExpectScene, Screenshot };
+  enum class Kind { Tap, TapAt, Drag, Type, Key, Wait, Frames, ExpectText, ExpectActive, ExpectInactive, ExpectScene, ExpectSound, ExpectNoSound, Screenshot };
   Kind kind = Kind::Frames;
   int line = 0;
   std::string path;  // object path, key name, scene name or file, by kind

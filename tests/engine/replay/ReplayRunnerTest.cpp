@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/backend/Application.h"
 #include "engine/core/Log.h"
 #include "engine/replay/ReplayRunner.h"
@@ -88,4 +89,25 @@ TEST_F(ReplayFixture, CanvasTapsAndChecks) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 1: expected 'Board/Corner' inactive, found active"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 2: expected a key name"));
   EXPECT_TRUE(fs::exists(data / "shot.png"));
+}
+
+TEST_F(ReplayFixture, SoundChecksNameClipsByPathOrFileName) {
+  auto* device = dynamic_cast<SimulatedAudioDevice*>(app->GetWorld().GetServices().audio);
+  ASSERT_NE(device, nullptr);
+  device->AddClip("audio/sfx/chime.wav", 1.0f);
+  const int voice = device->AcquireVoice();
+  ASSERT_TRUE(device->Play(voice, "audio/sfx/chime.wav", false));
+  EXPECT_EQ(Run("expect-sound chime\n"
+                "expect-sound audio/sfx/chime.wav\n"
+                "expect-no-sound bell\n"),
+            0);
+  LogCapture log;
+  EXPECT_EQ(Run("expect-no-sound chime\n"
+                "wait 1.5\n"
+                "expect-sound chime\n"),
+            2);
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "replay line 1: expected no sound \"chime\" playing, found playing: audio/sfx/chime.wav"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 3: expected sound \"chime\" playing, found silence"));
+  device->ReleaseVoice(voice);
 }
