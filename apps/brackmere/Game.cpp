@@ -18,6 +18,9 @@
 #include "orvane/core/CoreComponents.h"
 #include "orvane/imaging/ImagingComponents.h"
 #include "orvane/locale/LocaleComponents.h"
+#include "orvane/puzzle/PuzzleComponents.h"
+#include "orvane/puzzle/types/laser/LaserComponents.h"
+#include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
 #include "orvane/tween/TweenComponents.h"
@@ -40,6 +43,9 @@ void RegisterGameTypes() {
   Orvane::Imaging::RegisterImagingComponents(components);
   Engine::MethodRegistry& methods = Engine::MethodRegistry::Default();
   Orvane::UI::RegisterUiComponents(components, methods);
+  Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
+  Orvane::Puzzle::RegisterLaserComponents(components);
+  Orvane::Puzzle::RegisterTicTacToeComponents(components);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Replay", &Orvane::Tween::TweenChainer::Replay);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -71,6 +72,23 @@ TEST(GameProgram, DemoReplayGoesThroughTheTitleScreenItsSettingsTheResetQuestion
   EXPECT_EQ(PngSize(dir.path / "01-title.png"), (std::pair{1920, 1080}));
   for (const char* shot : {"03-settings.png", "05-title-japanese.png", "06-alert-japanese.png", "08-after-reset.png"})
     EXPECT_EQ(PngSize(dir.path / shot), (std::pair{1920, 1080})) << shot;
+}
+
+TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
+  TempDir dir;
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const std::string common = " --seed 7 --screenshot-dir " + dir.path.string() + " --data-dir " +
+                             (dir.path / "data").string();
+  const auto first = RunGame("--headless --replay " + replays + "workshop.txt" + common);
+  ASSERT_EQ(first.status, 0) << first.output;
+  // The records on disk say what the replay solved, in the save form.
+  std::ifstream in(dir.path / "data" / "workshop.txt");
+  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(saved.find(R"({"m_id":"tictactoe","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"({"m_id":"laserpath","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+
+  const auto second = RunGame("--headless --replay " + replays + "workshop-again.txt" + common);
+  EXPECT_EQ(second.status, 0) << second.output;
 }
 
 TEST(GameProgram, FailedChecksNameTheLineAndEndWithStatusOne) {

@@ -1,0 +1,76 @@
+#include "content/WorkshopPlace.h"
+
+#include "content/WorkshopData.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "orvane/core/OrvaneEngine.h"
+#include "orvane/locale/LocalizationManager.h"
+#include "orvane/puzzle/PuzzleEntity.h"
+#include "orvane/puzzle/PuzzleEntityContainer.h"
+#include "orvane/serialization/JsonDataSerializer.h"
+
+namespace Quenby::Brackmere {
+
+namespace {
+Orvane::Serialization::JsonDataSerializer SerializerOf(const Engine::World& world) {
+  return Orvane::Serialization::JsonDataSerializer(world.GetServices().storage);
+}
+}  // namespace
+
+void WorkshopPlace::InitSceneController(Orvane::Core::ISceneStarter& sceneStarter) {
+  if (!m_container) {
+    Engine::Log::Error("WorkshopPlace on " + GetSceneObject()->GetPath() + " has no container; nothing is built");
+    return;
+  }
+  auto serializer = SerializerOf(*GetWorld());
+  std::optional<WorkshopData> saved = serializer.Load<WorkshopData>(kSaveFile);
+  m_records = saved ? saved->m_puzzleEntities : m_entities;
+  m_container->SetSceneId("workshop");
+  m_container->Setup(sceneStarter);
+  // The records live here for the whole visit: the entities keep them and change them in place.
+  for (size_t i = 0; i < m_records.size(); ++i) {
+    Orvane::Puzzle::IPuzzleEntity* built =
+        m_container->PopulatePuzzleEntity(m_templateFolder, m_records[i], static_cast<int>(i));
+    if (auto* entity = dynamic_cast<Orvane::Puzzle::PuzzleEntity*>(built))
+      entity->AddPuzzleEntityObserver(this);
+  }
+  if (!saved) Save();
+  ShowMarks();
+}
+
+void WorkshopPlace::ShowMarks() {
+  if (!m_marks) return;
+  for (const auto& mark : m_marks->Children()) {
+    bool solved = false;
+    for (const auto& entity : m_records)
+      if (const Orvane::Puzzle::PuzzleableData* p = entity.GetPuzzleable(mark->GetName())) solved |= p->m_hasSolved;
+    mark->SetActive(solved);
+  }
+}
+
+void WorkshopPlace::UpdateSceneController(float dt) {
+  if (m_container) m_container->UpdatePuzzleContainer(dt);
+}
+
+void WorkshopPlace::ReceiveMessage(Orvane::Puzzle::OnSolvedPuzzleableEv ev) {
+  Save();
+  ShowMarks();
+  if (!m_status) return;
+  const std::string id = "workshop_solved_" + ev.m_puzzleableId;
+  Orvane::Core::OrvaneEngine* engine = Orvane::Core::OrvaneEngine::Instance();
+  auto* locale = engine ? engine->GetSystem<Orvane::Locale::LocalizationManager>() : nullptr;
+  m_status->SetText(locale ? locale->GetLocalizedText(id) : id);
+}
+
+void WorkshopPlace::ReceiveMessage(Orvane::Puzzle::OnSolvedPuzzleEntityEv) { Save(); }
+
+bool WorkshopPlace::Save() {
+  WorkshopData data;
+  data.m_puzzleEntities = m_records;
+  auto serializer = SerializerOf(*GetWorld());
+  return serializer.Save(data, kSaveFile);
+}
+
+}  // namespace Quenby::Brackmere
