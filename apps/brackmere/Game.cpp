@@ -23,6 +23,7 @@
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
+#include "pointclick/PointClickComponents.h"
 #include "orvane/tween/TweenComponents.h"
 #include "orvane/ui/UiComponents.h"
 
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
   Orvane::Puzzle::RegisterLaserComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
+  Orvane::PointClick::RegisterPointClickComponents(components);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Replay", &Orvane::Tween::TweenChainer::Replay);
