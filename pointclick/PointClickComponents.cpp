@@ -6,6 +6,14 @@
 #include "pointclick/PCScenePersister.h"
 #include "pointclick/PCSettingsPersister.h"
 #include "pointclick/PCSystem.h"
+#include "pointclick/inventory/InventoryPersister.h"
+#include "pointclick/inventory/InventoryController.h"
+#include "pointclick/inventory/InventoryView.h"
+#include "pointclick/inventory/InventoryBar.h"
+#include "pointclick/inventory/InventoryItem.h"
+#include "pointclick/inventory/InventoryTrigger.h"
+#include "pointclick/inventory/InventoryDiary.h"
+#include "pointclick/inventory/InventoryLog.h"
 
 namespace Orvane::PointClick {
 
@@ -14,6 +22,14 @@ void RegisterPointClickComponents(Engine::ComponentRegistry& registry) {
   registry.Register<PCProgressPersister>("PCProgressPersister");
   registry.Register<PCSettingsPersister>("PCSettingsPersister");
   registry.Register<PCSystem>("PCSystem");
+  registry.Register<InventoryPersister>("InventoryPersister");
+  registry.Register<InventoryController>("InventoryController");
+  registry.Register<InventoryView>("InventoryView");
+  registry.Register<InventoryBar>("InventoryBar");
+  registry.Register<InventoryItem>("InventoryItem");
+  registry.Register<InventoryTrigger>("InventoryTrigger");
+  registry.Register<InventoryDiary>("InventoryDiary");
+  registry.Register<InventoryLog>("InventoryLog");
 }
 
 }  // namespace Orvane::PointClick
