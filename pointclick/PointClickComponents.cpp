@@ -2,10 +2,12 @@
 #include "pointclick/PointClickComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/MethodRegistry.h"
 #include "pointclick/PCProgressPersister.h"
 #include "pointclick/PCScenePersister.h"
 #include "pointclick/PCSettingsPersister.h"
 #include "pointclick/PCSystem.h"
+#include "pointclick/diary/DiaryComponents.h"
 #include "pointclick/inventory/InventoryPersister.h"
 #include "pointclick/inventory/InventoryController.h"
 #include "pointclick/inventory/InventoryView.h"
@@ -17,11 +19,12 @@
 
 namespace Orvane::PointClick {
 
-void RegisterPointClickComponents(Engine::ComponentRegistry& registry) {
+void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::MethodRegistry& methods) {
   registry.Register<PCScenePersister>("PCScenePersister");
   registry.Register<PCProgressPersister>("PCProgressPersister");
   registry.Register<PCSettingsPersister>("PCSettingsPersister");
   registry.Register<PCSystem>("PCSystem");
+  RegisterDiaryComponents(registry, methods);
   registry.Register<InventoryPersister>("InventoryPersister");
   registry.Register<InventoryController>("InventoryController");
   registry.Register<InventoryView>("InventoryView");

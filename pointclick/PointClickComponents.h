@@ -4,11 +4,12 @@
 
 namespace Engine {
 class ComponentRegistry;
+class MethodRegistry;
 }
 
 namespace Orvane::PointClick {
 
 // Registers "PCScenePersister", "PCProgressPersister", "PCSettingsPersister" and "PCSystem".
-void RegisterPointClickComponents(Engine::ComponentRegistry& registry);
+void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::MethodRegistry& methods);
 
 }  // namespace Orvane::PointClick

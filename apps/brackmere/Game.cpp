@@ -47,7 +47,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
   Orvane::Puzzle::RegisterLaserComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
-  Orvane::PointClick::RegisterPointClickComponents(components);
+  Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Replay", &Orvane::Tween::TweenChainer::Replay);

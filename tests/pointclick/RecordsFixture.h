@@ -9,6 +9,7 @@
 
 #include "engine/content/BuiltinComponents.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/MethodRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Storage.h"
@@ -34,7 +35,7 @@ inline void EnsureRegistered() {
   if (!registry.Find("GamePersisters")) Orvane::Serialization::RegisterSerializationComponents(registry);
   if (!registry.Find("LocalizationManager")) Orvane::Locale::RegisterLocaleComponents(registry);
   if (!registry.Find("AudioSystem")) Orvane::Audio::RegisterAudioComponents(registry);
-  if (!registry.Find("PCSystem")) Orvane::PointClick::RegisterPointClickComponents(registry);
+  if (!registry.Find("PCSystem")) Orvane::PointClick::RegisterPointClickComponents(registry, Engine::MethodRegistry::Default());
 }
 
 // The authored first two places, as an author writes them (keys left out keep their defaults).

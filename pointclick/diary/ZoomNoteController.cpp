@@ -1,0 +1,45 @@
+// Closing the note close-up and handing the player back to the playing view.
+#include "pointclick/diary/ZoomNoteController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Picture.h"
+#include "orvane/ui/CScreenManager.h"
+#include "pointclick/PCConstants.h"
+#include "pointclick/inventory/InventoryController.h"
+
+namespace Orvane::PointClick {
+
+void ZoomNoteController::Setup(UI::CScreenManager* screenManager, InventoryController* inventoryController) {
+  m_screenManager = screenManager;
+  m_inventoryController = inventoryController;
+}
+
+void ZoomNoteController::UpdateSubGameController(float dt) {
+  if (m_chainer) m_chainer->Update(dt);
+}
+
+void ZoomNoteController::Show(const std::string&, const std::vector<DiaryUnitData>&) { Hide(); }
+
+void ZoomNoteController::Hide() {
+  for (Engine::Picture* picture : m_solutionImgs) {
+    if (!picture) continue;
+    picture->GetSceneObject()->SetActive(false);
+    picture->SetAlpha(1.0f);
+  }
+  ShowPlayingView();
+  AnnounceNewEntry();
+  if (m_chainer) {
+    m_chainer->Stop();
+    m_chainer.reset();
+  }
+}
+
+void ZoomNoteController::ShowPlayingView() {
+  if (m_screenManager) m_screenManager->ShowScreen(PCConstants::ScreenGameId, true);
+}
+
+void ZoomNoteController::AnnounceNewEntry() {
+  if (m_inventoryController) m_inventoryController->OnAddNewDiary();
+}
+
+}  // namespace Orvane::PointClick
