@@ -8,6 +8,11 @@
 #include "pointclick/PCSettingsPersister.h"
 #include "pointclick/PCSystem.h"
 #include "pointclick/diary/DiaryComponents.h"
+#include "pointclick/picking/PCPickInventory.h"
+#include "pointclick/picking/PCPickNote.h"
+#include "pointclick/picking/PCNeedInventory.h"
+#include "pointclick/picking/PCNeedUnorderedInventory.h"
+#include "pointclick/picking/PCNeedNoteSolution.h"
 #include "pointclick/inventory/InventoryPersister.h"
 #include "pointclick/inventory/InventoryController.h"
 #include "pointclick/inventory/InventoryView.h"
@@ -25,6 +30,11 @@ void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::M
   registry.Register<PCSettingsPersister>("PCSettingsPersister");
   registry.Register<PCSystem>("PCSystem");
   RegisterDiaryComponents(registry, methods);
+  registry.Register<PCPickInventory>("PCPickInventory");
+  registry.Register<PCPickNote>("PCPickNote");
+  registry.Register<PCNeedInventory>("PCNeedInventory");
+  registry.Register<PCNeedUnorderedInventory>("PCNeedUnorderedInventory");
+  registry.Register<PCNeedNoteSolution>("PCNeedNoteSolution");
   registry.Register<InventoryPersister>("InventoryPersister");
   registry.Register<InventoryController>("InventoryController");
   registry.Register<InventoryView>("InventoryView");

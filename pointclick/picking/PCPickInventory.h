@@ -1,0 +1,53 @@
+// An object that gives one or more items when tapped (or at once, for an automatic pick).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "orvane/audio/SfxData.h"
+#include "orvane/puzzle/IPuzzleableSolveCondition.h"
+#include "orvane/puzzle/IPuzzleableVariant.h"
+#include "orvane/ui/CGestureHandler.h"
+#include "pointclick/inventory/InventoryUnitData.h"
+
+namespace Orvane::PointClick {
+
+class InventoryController;
+
+class PCPickInventory : public Engine::Component,
+                        public Puzzle::IPuzzleableVariant,
+                        public Puzzle::IPuzzleableSolveCondition {
+ public:
+  template <class F>
+  static void Describe(F& f) {
+    f.Field("m_inventoryData", &PCPickInventory::m_inventoryData);
+    f.Field("m_otherInventoriesData", &PCPickInventory::m_otherInventoriesData);
+    f.Field("m_isAutoPick", &PCPickInventory::m_isAutoPick);
+    f.Field("m_useCustomPickSound", &PCPickInventory::m_useCustomPickSound);
+    f.Field("m_pickSound", &PCPickInventory::m_pickSound);
+  }
+
+  InventoryUnitData m_inventoryData;
+  std::vector<InventoryUnitData> m_otherInventoriesData;
+  bool m_isAutoPick = false;
+  bool m_useCustomPickSound = false;
+  Audio::SfxData m_pickSound;
+  std::string m_defaultSoundId = "pick_inventory";
+
+  void StartVariant(Core::ISceneStarter& sceneStarter, Puzzle::IPuzzleableCore& puzzleable) override;
+  void UpdateVariant(float dt) override;
+  bool HasSolved() const override { return m_hasSolved; }
+  void ForceSolve() override { TryPick(); }
+
+  // Picks when the puzzleable can be played: solved, object deactivated, every item added.
+  void TryPick();
+
+ private:
+  Puzzle::IPuzzleableCore* m_puzzleable = nullptr;
+  InventoryController* m_inventory = nullptr;
+  UI::CGestureHandler m_gesture;
+  bool m_hasSolved = false;
+};
+
+}  // namespace Orvane::PointClick
