@@ -1,12 +1,11 @@
 #include "content/WorkshopPlace.h"
 
+#include "content/LocalizedText.h"
 #include "content/WorkshopData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
-#include "orvane/core/OrvaneEngine.h"
-#include "orvane/locale/LocalizationManager.h"
 #include "orvane/puzzle/PuzzleEntity.h"
 #include "orvane/puzzle/PuzzleEntityContainer.h"
 #include "orvane/serialization/JsonDataSerializer.h"
@@ -58,10 +57,7 @@ void WorkshopPlace::ReceiveMessage(Orvane::Puzzle::OnSolvedPuzzleableEv ev) {
   Save();
   ShowMarks();
   if (!m_status) return;
-  const std::string id = "workshop_solved_" + ev.m_puzzleableId;
-  Orvane::Core::OrvaneEngine* engine = Orvane::Core::OrvaneEngine::Instance();
-  auto* locale = engine ? engine->GetSystem<Orvane::Locale::LocalizationManager>() : nullptr;
-  m_status->SetText(locale ? locale->GetLocalizedText(id) : id);
+  m_status->SetText(LocalizedText("workshop_solved_" + ev.m_puzzleableId));
 }
 
 void WorkshopPlace::ReceiveMessage(Orvane::Puzzle::OnSolvedPuzzleEntityEv) { Save(); }
