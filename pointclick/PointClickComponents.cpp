@@ -21,6 +21,13 @@
 #include "pointclick/inventory/InventoryTrigger.h"
 #include "pointclick/inventory/InventoryDiary.h"
 #include "pointclick/inventory/InventoryLog.h"
+#include "pointclick/game/PCCameraManager.h"
+#include "pointclick/game/PCGameMainController.h"
+#include "pointclick/game/PCGameScreenController.h"
+#include "pointclick/game/PCPuzzleController.h"
+#include "pointclick/game/PCScaleController.h"
+#include "pointclick/navigation/PCNextSceneNavigator.h"
+#include "pointclick/navigation/PCPuzzleablePlayBlocker.h"
 
 namespace Orvane::PointClick {
 
@@ -43,6 +50,25 @@ void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::M
   registry.Register<InventoryTrigger>("InventoryTrigger");
   registry.Register<InventoryDiary>("InventoryDiary");
   registry.Register<InventoryLog>("InventoryLog");
+  registry.Register<PCGameMainController>("PCGameMainController");
+  registry.Register<PCGameScreenController>("PCGameScreenController");
+  registry.Register<PCPuzzleController>("PCPuzzleController");
+  registry.Register<PCCameraManager>("PCCameraManager");
+  registry.Register<PCScaleController>("PCScaleController");
+  registry.Register<PCNextSceneNavigator>("PCNextSceneNavigator");
+  registry.Register<PCPuzzleablePlayBlocker>("PCPuzzleablePlayBlocker");
+
+  // The game scene's buttons.
+  methods.Register<PCGameMainController>("PCGameMainController", "ToMainMenu", &PCGameMainController::ToMainMenu);
+  for (auto [name, method] : {std::pair{"ShowPause", &PCGameScreenController::ShowPause},
+                              std::pair{"ShowGame", &PCGameScreenController::ShowGame},
+                              std::pair{"ShowDiary", &PCGameScreenController::ShowDiary},
+                              std::pair{"ShowMap", &PCGameScreenController::ShowMap},
+                              std::pair{"ShowZoomNote", &PCGameScreenController::ShowZoomNote},
+                              std::pair{"ShowZoomDiary", &PCGameScreenController::ShowZoomDiary},
+                              std::pair{"ShowHintPuzzle", &PCGameScreenController::ShowHintPuzzle}})
+    methods.Register<PCGameScreenController>("PCGameScreenController", name, method);
+  methods.Register<PCNextSceneNavigator>("PCNextSceneNavigator", "OnTap", &PCNextSceneNavigator::OnTap);
 }
 
 }  // namespace Orvane::PointClick

@@ -12,13 +12,21 @@
 #include "pointclick/diary/DiaryUnit.h"
 #include "pointclick/diary/IDiaryPersister.h"
 #include "pointclick/diary/IDiaryView.h"
+#include "orvane/core/ISceneStarter.h"
 #include "pointclick/diary/NoteDiaryPersister.h"
 #include "pointclick/diary/NoteSolutionPersister.h"
 #include "pointclick/diary/PageUnit.h"
 
 namespace Orvane::PointClick {
 
-void DiaryController::StartSubGameController(Core::OrvaneEngine& gameEngine) {
+void DiaryController::StartSubGameController(Core::ISceneStarter& sceneStarter, IMainGameController&) {
+  Core::OrvaneEngine* engine = sceneStarter.Engine();
+  if (!engine) {
+    Engine::Log::Error("DiaryController: the scene has no OrvaneEngine; the diary is not saved");
+    Start(nullptr, nullptr, nullptr, nullptr);
+    return;
+  }
+  Core::OrvaneEngine& gameEngine = *engine;
   IDiaryPersister* diary = nullptr;
   IDiaryPersister* solutions = nullptr;
   if (auto* persisters = gameEngine.GetSystem<Serialization::GamePersisters>(true)) {

@@ -10,6 +10,7 @@
 #include "orvane/audio/SfxData.h"
 #include "orvane/core/Timer.h"
 #include "pointclick/diary/DiaryType.h"
+#include "pointclick/game/ISubGameController.h"
 
 namespace Engine {
 class SceneObject;
@@ -31,7 +32,7 @@ class IDiaryPersister;
 class IDiaryView;
 class PageUnit;
 
-class DiaryController : public Engine::Component {
+class DiaryController : public Engine::Component, public ISubGameController {
  public:
   template <class F>
   static void Describe(F& f) {
@@ -52,14 +53,14 @@ class DiaryController : public Engine::Component {
 
   // Fetches the two note persisters (from GamePersisters), the sound-effect manager and the
   // localization system from the host, then starts as Start does. Each missing one is logged.
-  void StartSubGameController(Core::OrvaneEngine& gameEngine);
+  void StartSubGameController(Core::ISceneStarter& sceneStarter, IMainGameController& gameController) override;
   // Sets up every section view and registers it under its type (a second view of one type is
   // logged and left out), registers the persisters, shows m_defaultShowing and, in debug mode,
   // records the debug note solutions. Any collaborator may be missing.
   void Start(IDiaryPersister* diaryPersister, IDiaryPersister* noteSolutionPersister, Audio::SfxManager* sfxManager,
              Locale::LocalizationManager* locManager);
   // Advances the page-turn timer and drops it once run out.
-  void UpdateSubGameController(float dt);
+  void UpdateSubGameController(float dt) override;
 
   // Records a found unit of the section and, when it lies on a page of the section, that page; the
   // sounds play only then, and only when asked.

@@ -1,6 +1,7 @@
 // The close-up of a found diary note. Like the note close-up, it closes as soon as it is asked for.
 #pragma once
 
+#include "pointclick/game/ISubGameController.h"
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,7 +15,7 @@ namespace Orvane::PointClick {
 
 class InventoryController;
 
-class ZoomDiaryController : public Engine::Component {
+class ZoomDiaryController : public Engine::Component, public ISubGameController {
  public:
   template <class F>
   static void Describe(F& f) {
@@ -25,6 +26,9 @@ class ZoomDiaryController : public Engine::Component {
 
   // Either collaborator may be missing.
   void Setup(UI::CScreenManager* screenManager, InventoryController* inventoryController);
+  // Takes the scene's screens and the inventory.
+  void StartSubGameController(Core::ISceneStarter& sceneStarter, IMainGameController& gameController) override;
+  void UpdateSubGameController(float) override {}
 
   // Closes the close-up at once.
   void Show(const std::string& id);

@@ -1,13 +1,19 @@
 // Closing the note close-up and handing the player back to the playing view.
 #include "pointclick/diary/ZoomNoteController.h"
 
+#include "orvane/core/ISceneStarter.h"
+#include "orvane/ui/CScreenManager.h"
+#include "pointclick/game/IMainGameController.h"
+#include "pointclick/inventory/InventoryController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Picture.h"
-#include "orvane/ui/CScreenManager.h"
 #include "pointclick/PCConstants.h"
-#include "pointclick/inventory/InventoryController.h"
 
 namespace Orvane::PointClick {
+
+void ZoomNoteController::StartSubGameController(Core::ISceneStarter& sceneStarter, IMainGameController& gameController) {
+  Setup(sceneStarter.GetController<UI::CScreenManager>(true), gameController.GetSubController<InventoryController>());
+}
 
 void ZoomNoteController::Setup(UI::CScreenManager* screenManager, InventoryController* inventoryController) {
   m_screenManager = screenManager;

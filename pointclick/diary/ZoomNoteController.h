@@ -2,6 +2,7 @@
 // note goes straight to the diary, and the player is back in the playing view.
 #pragma once
 
+#include "pointclick/game/ISubGameController.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ namespace Orvane::PointClick {
 
 class InventoryController;
 
-class ZoomNoteController : public Engine::Component {
+class ZoomNoteController : public Engine::Component, public ISubGameController {
  public:
   template <class F>
   static void Describe(F& f) {
@@ -41,7 +42,9 @@ class ZoomNoteController : public Engine::Component {
   // The screens to return to the playing view with and the inventory that announces the new entry;
   // either may be missing.
   void Setup(UI::CScreenManager* screenManager, InventoryController* inventoryController);
-  void UpdateSubGameController(float dt);
+  // Takes the scene's screens and the inventory.
+  void StartSubGameController(Core::ISceneStarter& sceneStarter, IMainGameController& gameController) override;
+  void UpdateSubGameController(float dt) override;
 
   // Closes the close-up at once.
   void Show(const std::string& id, const std::vector<DiaryUnitData>& units);

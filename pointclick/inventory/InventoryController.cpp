@@ -9,7 +9,10 @@
 #include "orvane/core/OrvaneEngine.h"
 #include "orvane/imaging/SpriteManager.h"
 #include "orvane/locale/LocalizationManager.h"
+#include "orvane/core/ISceneStarter.h"
 #include "orvane/serialization/GamePersisters.h"
+#include "pointclick/game/IMainGameController.h"
+#include "pointclick/game/PCPuzzleController.h"
 #include "pointclick/inventory/InventoryPersister.h"
 #include "pointclick/inventory/InventoryView.h"
 
@@ -21,7 +24,20 @@ const std::vector<InventoryUnitData> kNoInventories;
 
 }  // namespace
 
-void InventoryController::StartSubGameController(Core::OrvaneEngine& gameEngine, BusyCheck isSceneFlowBusy) {
+void InventoryController::StartSubGameController(Core::ISceneStarter& sceneStarter,
+                                                 IMainGameController& gameController) {
+  BusyCheck isSceneFlowBusy;
+  if (auto* flow = gameController.GetSubController<PCPuzzleController>()) {
+    Engine::Ref<PCPuzzleController> flowRef(flow);
+    isSceneFlowBusy = [flowRef] { return flowRef.Get() && flowRef->IsBusy(); };
+  }
+  Core::OrvaneEngine* engine = sceneStarter.Engine();
+  if (!engine) {
+    Engine::Log::Error("InventoryController: the scene has no OrvaneEngine; the inventory is not saved");
+    Start(nullptr, nullptr, nullptr, nullptr, std::move(isSceneFlowBusy));
+    return;
+  }
+  Core::OrvaneEngine& gameEngine = *engine;
   InventoryPersister* persister = nullptr;
   if (auto* persisters = gameEngine.GetSystem<Serialization::GamePersisters>(true))
     persister = persisters->GetPersister<InventoryPersister>();

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "orvane/audio/SfxData.h"
+#include "pointclick/game/ISubGameController.h"
 #include "pointclick/inventory/ExceptionalNeedInventory.h"
 #include "pointclick/inventory/IInventoryListener.h"
 #include "pointclick/inventory/InventoryUnitData.h"
@@ -32,7 +33,7 @@ namespace Orvane::PointClick {
 class InventoryPersister;
 class InventoryView;
 
-class InventoryController : public Engine::Component {
+class InventoryController : public Engine::Component, public ISubGameController {
  public:
   // Asked before the bar is toggled: true while the scene flow changes place or an entity is busy.
   using BusyCheck = std::function<bool()>;
@@ -52,13 +53,13 @@ class InventoryController : public Engine::Component {
   Audio::SfxData m_onSelectBarSound;
 
   // Fetches the picture registry, the inventory persister (from GamePersisters), the sound-effect
-  // manager and the localization system from the host, then starts as Start does. Each missing one
-  // is logged and left out.
-  void StartSubGameController(Core::OrvaneEngine& gameEngine, BusyCheck isSceneFlowBusy = {});
+  // manager and the localization system from the host and asks the scene flow whether it is busy,
+  // then starts as Start does. Each missing one is logged and left out.
+  void StartSubGameController(Core::ISceneStarter& sceneStarter, IMainGameController& gameController) override;
   // Sets the view up and shows every saved item (not new). Any collaborator may be missing.
   void Start(InventoryPersister* persister, Imaging::SpriteManager* spriteManager, Audio::SfxManager* sfxManager,
              Locale::LocalizationManager* locManager, BusyCheck isSceneFlowBusy = {});
-  void UpdateSubGameController(float dt);
+  void UpdateSubGameController(float dt) override;
 
   // Adds the records as just picked: false, and nothing added, when one of them is already held
   // (the same record, not merely an equal id). When added, plays `sound`.

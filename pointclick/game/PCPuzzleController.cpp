@@ -1,0 +1,142 @@
+#include "pointclick/game/PCPuzzleController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "orvane/core/ISceneStarter.h"
+#include "orvane/core/OrvaneEngine.h"
+#include "orvane/puzzle/PuzzleEntity.h"
+#include "orvane/puzzle/PuzzleEntityContainer.h"
+#include "orvane/serialization/GamePersisters.h"
+#include "orvane/tween/ITween.h"
+#include "pointclick/PCConstants.h"
+#include "pointclick/PCProgressPersister.h"
+#include "pointclick/PCScenePersister.h"
+#include "pointclick/game/IMainGameController.h"
+#include "pointclick/inventory/InventoryController.h"
+
+namespace Orvane::PointClick {
+
+void PCPuzzleController::StartSubGameController(Core::ISceneStarter& sceneStarter,
+                                                IMainGameController& gameController) {
+  Serialization::GamePersisters* persisters = nullptr;
+  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
+    persisters = engine->GetSystem<Serialization::GamePersisters>(true);
+  Start(sceneStarter, persisters, gameController.GetSubController<InventoryController>());
+}
+
+void PCPuzzleController::Start(Core::ISceneStarter& sceneStarter, Serialization::GamePersisters* persisters,
+                               InventoryController* inventory) {
+  if (!HasContainers()) {
+    Engine::Log::Error("PCPuzzleController on " + GetSceneObject()->GetPath() +
+                       " needs exactly two containers; no place is built");
+    return;
+  }
+  for (Puzzle::PuzzleEntityContainer* container : m_puzzleContainers) container->Setup(sceneStarter);
+  m_persisters = persisters;
+  m_inventoryController = inventory;
+  if (m_persisters) {
+    m_scenePersister = m_persisters->GetPersister<PCScenePersister>();
+    m_progressPersister = m_persisters->GetPersister<PCProgressPersister>();
+  }
+  if (!m_scenePersister || !m_progressPersister) {
+    Engine::Log::Error("PCPuzzleController: no PCScenePersister or PCProgressPersister; no place is built");
+    return;
+  }
+  m_started = true;
+  m_curPuzzleParent = 0;
+  CurrentContainer()->GetSceneObject()->SetActive(true);
+  OtherContainer()->GetSceneObject()->SetActive(false);
+  PopulatePuzzles();
+  if (Tween::ITween* show = CurrentContainer()->OnShowTween()) m_tweener.PlayOnly({show});
+}
+
+bool PCPuzzleController::HasContainers() const {
+  return m_puzzleContainers.size() == 2 && m_puzzleContainers[0] && m_puzzleContainers[1] &&
+         m_puzzleContainers[0] != m_puzzleContainers[1];
+}
+
+Puzzle::PuzzleEntityContainer* PCPuzzleController::CurrentContainer() const {
+  return HasContainers() ? m_puzzleContainers[m_curPuzzleParent] : nullptr;
+}
+
+Puzzle::PuzzleEntityContainer* PCPuzzleController::OtherContainer() const {
+  return HasContainers() ? m_puzzleContainers[1 - m_curPuzzleParent] : nullptr;
+}
+
+bool PCPuzzleController::IsBusy() const {
+  if (m_tweener.IsPlaying()) return true;
+  for (const Puzzle::PuzzleEntityContainer* container : m_puzzleContainers)
+    if (container && !container->CanInteract()) return true;
+  return false;
+}
+
+void PCPuzzleController::PopulatePuzzles() {
+  PCSceneData* scene = m_scenePersister->CurrentScene();
+  if (!scene) return;
+  Puzzle::PuzzleEntityContainer* container = CurrentContainer();
+  container->SetSceneId(scene->m_sceneId);
+  // The records are the persister's own: the entities change them in place, and the next save
+  // writes what they changed. Nothing resizes the list while the place is shown.
+  for (size_t i = 0; i < scene->m_puzzleEntitiesData.size(); ++i) {
+    Puzzle::IPuzzleEntity* built =
+        container->PopulatePuzzleEntity(m_puzzleTemplatePath, scene->m_puzzleEntitiesData[i], static_cast<int>(i));
+    if (built) built->AddPuzzleEntityObserver(this);
+  }
+}
+
+void PCPuzzleController::SaveAll() {
+  if (!PCConstants::IsDebugMode && m_persisters) m_persisters->SaveAll();
+}
+
+bool PCPuzzleController::SetNextScene(const std::string& sceneId) {
+  if (!m_started || m_tweener.IsPlaying()) return false;
+  // A door that names no place would save a progress record pointing at nothing, and every later
+  // visit would open an empty screen.
+  if (!m_scenePersister->GetSceneData(sceneId)) {
+    Engine::Log::Error("PCPuzzleController: no game scene '" + sceneId + "'; the player stays in '" +
+                       m_scenePersister->GetCurrentSceneId() + "'");
+    return false;
+  }
+  if (m_inventoryController) m_inventoryController->ShowInventory(false, false);
+  SaveAll();  // the place being left
+  m_progressPersister->SetCurrentScene(sceneId);
+  SaveAll();  // the new current place
+
+  Puzzle::PuzzleEntityContainer* leaving = CurrentContainer();
+  Engine::Ref<Engine::SceneObject> leavingObject(leaving->GetSceneObject());
+  auto deactivate = [leavingObject] {
+    if (Engine::SceneObject* object = leavingObject.Get()) object->SetActive(false);
+  };
+  if (Tween::ITween* hide = leaving->OnHideTween())
+    m_tweener.PlayOnly({hide}, deactivate);
+  else
+    deactivate();
+
+  m_curPuzzleParent = 1 - m_curPuzzleParent;
+  Puzzle::PuzzleEntityContainer* entering = CurrentContainer();
+  entering->GetSceneObject()->SetActive(true);
+  if (Tween::ITween* show = entering->OnShowTween()) m_tweener.PlayOnly({show});
+  entering->GetSceneObject()->SetAsLastSibling();
+  PopulatePuzzles();
+  m_shouldFlush = true;
+  return true;
+}
+
+void PCPuzzleController::UpdateSubGameController(float dt) {
+  if (!m_started) return;
+  if (PCConstants::IsDebugMode) dt *= PCConstants::DebugUpdateMultiplier;
+  m_tweener.Update(dt);
+  if (m_shouldFlush && !m_tweener.IsPlaying()) {
+    m_shouldFlush = false;
+    OtherContainer()->FlushPuzzleEntities();
+  }
+  CurrentContainer()->UpdatePuzzleContainer(dt);
+}
+
+void PCPuzzleController::ReceiveMessage(NextSceneEv ev) { SetNextScene(ev.m_sceneId); }
+
+void PCPuzzleController::ReceiveMessage(Puzzle::WillShowPuzzleEntityEv) {
+  if (m_inventoryController) m_inventoryController->ShowInventory(false, false);
+}
+
+}  // namespace Orvane::PointClick
