@@ -1,5 +1,6 @@
 #include "content/ContentComponents.h"
 
+#include "content/ItemNotice.h"
 #include "content/ResetPrompt.h"
 #include "content/SceneLoader.h"
 #include "content/StatusLine.h"
@@ -16,6 +17,7 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<ResetPrompt>("ResetPrompt");
   components.Register<SceneLoader>("SceneLoader");
   components.Register<WorkshopPlace>("WorkshopPlace");
+  components.Register<ItemNotice>("ItemNotice");
   methods.Register<StatusLine>("StatusLine", "Show", &StatusLine::Show);
   methods.Register<ResetPrompt>("ResetPrompt", "Ask", &ResetPrompt::Ask);
   methods.Register<SceneLoader>("SceneLoader", "Load", &SceneLoader::Load);

@@ -68,6 +68,9 @@ void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::M
                               std::pair{"ShowZoomDiary", &PCGameScreenController::ShowZoomDiary},
                               std::pair{"ShowHintPuzzle", &PCGameScreenController::ShowHintPuzzle}})
     methods.Register<PCGameScreenController>("PCGameScreenController", name, method);
+  methods.Register<InventoryItem>("InventoryItem", "OnSelect", &InventoryItem::OnSelect);
+  methods.Register<InventoryView>("InventoryView", "ShowNextInventoryBar", &InventoryView::ShowNextInventoryBar);
+  methods.Register<InventoryView>("InventoryView", "ShowPrevInventoryBar", &InventoryView::ShowPrevInventoryBar);
   methods.Register<PCNextSceneNavigator>("PCNextSceneNavigator", "OnTap", &PCNextSceneNavigator::OnTap);
 }
 

@@ -91,6 +91,58 @@ TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(GameProgram, GameReplayWalksThreePlacesAndASecondRunContinuesWhereItStopped) {
+  TempDir dir;
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const fs::path data = dir.path / "data";
+  const std::string common = " --seed 7 --screenshot-dir " + dir.path.string() + " --data-dir " + data.string();
+  const auto first = RunGame("--headless --replay " + replays + "game.txt" + common);
+  ASSERT_EQ(first.status, 0) << first.output;
+
+  // Back in the yard with the shell, the one item no lock took; everything else used where it fits.
+  EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e1"})");
+  const std::string inventory = ReadText(data / "inventorydata.txt");
+  EXPECT_EQ(inventory, R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0}]})");
+  EXPECT_EQ(ReadText(data / "notediarydata.txt"), R"({"m_units":[{"m_id":"note_intro"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
+  EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
+            R"({"m_units":[{"m_id":"code_hall"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
+  const std::string e1 = ReadText(data / "e1.txt");
+  for (const char* id : {"e1_letter", "e1_key", "e1_shell", "e1_gem", "e1_gate"})
+    EXPECT_NE(e1.find(std::string(R"({"m_id":")") + id + R"(","m_hasSolved":true)"), std::string::npos) << id << e1;
+  const std::string e2 = ReadText(data / "e2.txt");
+  for (const char* id : {"e2_gem", "e2_page", "tictactoe", "e2_planter_gem"})
+    EXPECT_NE(e2.find(std::string(R"({"m_id":")") + id + R"(","m_hasSolved":true)"), std::string::npos) << id << e2;
+  const std::string e3 = ReadText(data / "e3.txt");
+  EXPECT_NE(e3.find(R"("m_id":"laserpath","m_hasSolved":true)"), std::string::npos) << e3;
+  // The gems went in once each, in the order used.
+  EXPECT_NE(e3.find(R"({"m_id":"e3_cabinet","m_hasSolved":true,"tags":["gem_green","gem_blue","gem_red"]})"),
+            std::string::npos)
+      << e3;
+
+  const auto second = RunGame("--headless --replay " + replays + "game-again.txt" + common);
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(ReadText(data / "inventorydata.txt"), inventory);
+  EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e3"})");
+}
+
+TEST(GameProgram, ASavedPlaceThatNoLongerExistsOpensTheFirstPlace) {
+  TempDir dir;
+  const fs::path data = dir.path / "data";
+  fs::create_directories(data);
+  { std::ofstream(data / "progressdata.txt") << R"({"m_currentScene":"e99"})"; }
+  const fs::path script = dir.path / "play.txt";
+  { std::ofstream(script) << "tap MenuCanvas/Main/Play\nframes 2\nexpect-scene Game\nwait 1.0\n"
+                             "expect-active GameCanvas/Places/A/E1Yard\n"; }
+  const auto r = RunGame("--headless --replay " + script.string() + " --data-dir " + data.string());
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("e99"), std::string::npos) << r.output;
+}
+
 TEST(GameProgram, FailedChecksNameTheLineAndEndWithStatusOne) {
   TempDir dir;
   WriteFile(dir.path / "r.txt",

@@ -33,6 +33,10 @@ const std::vector<std::string> kCodeIds = {
     "alert_reset_game", "alert_skip_puzzle", "alert_skip_need_item",  "alert_skip_need_note",
     // The workshop's status line: "workshop_solved_" and the id of the puzzleable solved.
     "workshop_solved_laserpath", "workshop_solved_tictactoe",
+    // Item names are looked up by the item's id; the general wrong-item notice by the notice line.
+    "gate_key", "shell", "gem_red", "gem_blue", "gem_green", "wrong_item_general",
+    // Wrong-item notices are named by the objects (m_incorrectNotifId).
+    "wrong_gate_shell", "wrong_cabinet_shell",
 };
 
 std::string ReadFile(const fs::path& path) {
