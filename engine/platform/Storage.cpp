@@ -145,7 +145,13 @@ std::optional<std::vector<std::uint8_t>> Storage::ReadBytes(const std::string& n
 
 bool Storage::WriteText(const std::string& name, std::string_view text) {
   const std::optional<std::string> path = Resolve(name, "write");
-  return path && WriteFileAtomically(*path, text, m_fs);
+  if (!path) return false;
+  // A file that already holds exactly these bytes is left alone: reading a small file costs far
+  // less than replacing it (two flushes to the disk), and saving everything often rewrites
+  // records that did not change.
+  std::string current;
+  if (!m_fs.ReadFile(*path, current) && current == text) return true;
+  return WriteFileAtomically(*path, text, m_fs);
 }
 
 bool Storage::WriteBytes(const std::string& name, std::span<const std::uint8_t> bytes) {

@@ -31,6 +31,7 @@ class Storage {
   std::optional<std::string> ReadText(const std::string& name) const;
   std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& name) const;
   // Creates or replaces the file, making missing folders; false (logged) when the old file was kept.
+  // A file that already holds exactly these bytes is not written again (true).
   bool WriteText(const std::string& name, std::string_view text);
   bool WriteBytes(const std::string& name, std::span<const std::uint8_t> bytes);
 

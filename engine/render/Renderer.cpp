@@ -130,7 +130,9 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!r) Log::Error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
-  return std::unique_ptr<Renderer>(new Renderer(r, true, nullptr));
+  std::unique_ptr<Renderer> renderer(new Renderer(r, true, nullptr));
+  renderer->SetBackgroundRasters(true);
+  return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
@@ -303,9 +305,11 @@ SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, i
     it = m_spriteTextures.end();
   }
   if (it == m_spriteTextures.end()) {
+    SDL_Surface* surface = sprite->SurfaceForDrawing(pixelWidth, pixelHeight, grayscale, m_backgroundRasters);
+    if (!surface && sprite->IsRasterPending(pixelWidth, pixelHeight, grayscale)) return AnyTextureOf(sprite.get(), grayscale);
     if (sprite->IsVector()) ReleaseOtherSizes(sprite.get(), grayscale);
     // A failed upload is kept as an empty entry, so it is not retried (and logged) every frame.
-    SDL_Texture* texture = Upload(sprite->SurfaceForDrawing(pixelWidth, pixelHeight, grayscale));
+    SDL_Texture* texture = Upload(surface);
     const long long pixels = texture ? static_cast<long long>(w) * h : 0;
     m_texturePixels += pixels;
     it = m_spriteTextures.emplace(key, SpriteTexture{sprite, texture, pixels, m_frame}).first;
@@ -332,6 +336,17 @@ const Renderer::TextTexture* Renderer::TextTextureFor(const Label& label, int pi
   }
   it->second.lastUsed = m_frame;
   return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Texture* Renderer::AnyTextureOf(const Sprite* sprite, bool grayscale) {
+  for (auto it = m_spriteTextures.lower_bound(SpriteKey{sprite, 0, 0, false});
+       it != m_spriteTextures.end() && std::get<0>(it->first) == sprite; ++it) {
+    if (std::get<3>(it->first) == grayscale && it->second.texture && !it->second.sprite.expired()) {
+      it->second.lastUsed = m_frame;
+      return it->second.texture;
+    }
+  }
+  return nullptr;
 }
 
 void Renderer::ReleaseOtherSizes(const Sprite* sprite, bool grayscale) {

@@ -64,6 +64,11 @@ class Renderer {
   bool SavePng(const std::string& path) const;
 
   size_t CachedTextureCount() const { return m_spriteTextures.size() + m_textTextures.size(); }
+  // SVG rasters for new drawn sizes are made on a background thread: until one is done the picture
+  // is drawn from a texture of another size if it has one, else not at all. Off for offscreen
+  // renderers (screenshots show every picture), on for windows (no frame waits for a raster).
+  void SetBackgroundRasters(bool flag) { m_backgroundRasters = flag; }
+  bool BackgroundRasters() const { return m_backgroundRasters; }
   void ReleaseAllTextures();
 
  private:
@@ -91,6 +96,8 @@ class Renderer {
   // Drops textures of a sprite at other sizes that were not drawn this frame (a scale tween on an SVG
   // would otherwise leave one texture per frame).
   void ReleaseOtherSizes(const Sprite* sprite, bool grayscale);
+  // A texture of the sprite at any drawn size, or null.
+  SDL_Texture* AnyTextureOf(const Sprite* sprite, bool grayscale);
   // Releases every texture for which drop(lastUsedFrame, spriteIsGone) holds.
   template <class Drop>
   void ReleaseWhere(Drop drop);
@@ -103,6 +110,7 @@ class Renderer {
   long m_frame = 0;
   float m_outputHeight = 0.0f;
   std::map<SpriteKey, SpriteTexture> m_spriteTextures;
+  bool m_backgroundRasters = false;
   std::map<TextKey, TextTexture> m_textTextures;
   long long m_texturePixels = 0;
 };

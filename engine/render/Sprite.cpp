@@ -1,14 +1,21 @@
-// Picture loading, grayscale variants and SVG rasters per drawn size.
+// Picture loading, grayscale variants and SVG rasters per drawn size, made on the caller's thread or
+// on one background thread.
 #include "engine/render/Sprite.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <regex>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -33,6 +40,111 @@ SurfacePtr Decode(const std::vector<uint8_t>& bytes) {
   return ToRgba32(SurfacePtr(IMG_Load_RW(rw, 1)));
 }
 
+SurfacePtr RasteriseSvg(const std::vector<uint8_t>& svg, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return nullptr;
+  SurfacePtr raster = ToRgba32(SurfacePtr(IMG_LoadSizedSVG_RW(rw, width, height)));
+  SDL_RWclose(rw);
+  return raster;
+}
+
+// The size an SVG states on its root element as whole pixels ("640", "640px"); {0, 0} when it
+// states none, or states it otherwise (percentages, other units, fractions), and must be decoded to
+// be known.
+std::pair<int, int> StatedSvgSize(const std::vector<uint8_t>& bytes) {
+  const std::string text(bytes.begin(), bytes.begin() + static_cast<long>(std::min<size_t>(bytes.size(), 4096)));
+  const size_t open = text.find("<svg");
+  if (open == std::string::npos) return {0, 0};
+  const size_t close = text.find('>', open);
+  if (close == std::string::npos) return {0, 0};
+  const std::string tag = text.substr(open, close - open);
+  static const std::regex kWidth(R"(\swidth\s*=\s*["']\s*([0-9]{1,5})(px)?\s*["'])");
+  static const std::regex kHeight(R"(\sheight\s*=\s*["']\s*([0-9]{1,5})(px)?\s*["'])");
+  auto attribute = [&tag](const std::regex& pattern) {
+    std::smatch m;
+    return std::regex_search(tag, m, pattern) ? std::stoi(m[1].str()) : 0;
+  };
+  const int w = attribute(kWidth), h = attribute(kHeight);
+  if (w <= 0 || h <= 0 || w > Sprite::kMaxRasterSize || h > Sprite::kMaxRasterSize) return {0, 0};
+  return {w, h};
+}
+
+}  // namespace
+
+// One raster to make away from the main thread; the sprite polls `done`.
+struct Sprite::BackgroundJob {
+  std::vector<uint8_t> svg;
+  int width = 0;
+  int height = 0;
+  bool grayscale = false;
+  std::atomic<bool> done{false};
+  SurfacePtr result;  // written by the worker before `done`, read by the owner after it
+};
+
+namespace {
+
+// One worker thread, started at the first job and joined when the program ends; jobs run in order.
+class RasterWorker {
+ public:
+  using Job = std::shared_ptr<Sprite::BackgroundJob>;
+  static RasterWorker& Instance() {
+    static RasterWorker worker;
+    return worker;
+  }
+  ~RasterWorker() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stop = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+  }
+  void Push(Job job) {
+    {
+      std::lock_guard lock(m_mutex);
+      m_queue.push_back(std::move(job));
+      if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    }
+    m_wake.notify_all();
+  }
+  void WaitIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+      if (m_stop) return;
+      Job job = std::move(m_queue.front());
+      m_queue.pop_front();
+      m_busy = true;
+      lock.unlock();
+      // A job whose sprite is gone is skipped: only the worker still holds it.
+      if (job.use_count() > 1) {
+        SurfacePtr raster = RasteriseSvg(job->svg, job->width, job->height);
+        if (raster && job->grayscale) raster = MakeGrayscale(*raster);
+        job->result = std::move(raster);
+      }
+      job->done.store(true, std::memory_order_release);
+      job.reset();
+      lock.lock();
+      m_busy = false;
+      if (m_queue.empty()) m_idle.notify_all();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_idle;
+  std::deque<Job> m_queue;
+  std::thread m_thread;
+  bool m_busy = false;
+  bool m_stop = false;
+};
+
 }  // namespace
 
 float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
@@ -53,7 +165,14 @@ SurfacePtr MakeGrayscale(const SDL_Surface& source) {
 }
 
 Sprite::Sprite(std::string name, SurfacePtr image, std::vector<uint8_t> svgSource)
-    : m_name(std::move(name)), m_image(std::move(image)), m_svgSource(std::move(svgSource)) {}
+    : m_name(std::move(name)),
+      m_width(image->w),
+      m_height(image->h),
+      m_image(std::move(image)),
+      m_svgSource(std::move(svgSource)) {}
+
+Sprite::Sprite(std::string name, int width, int height, std::vector<uint8_t> svgSource)
+    : m_name(std::move(name)), m_width(width), m_height(height), m_svgSource(std::move(svgSource)) {}
 
 std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& fullPath) {
   std::ifstream in(fullPath, std::ios::binary);
@@ -75,6 +194,10 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::vector<uint8_t>
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
     Log::Error("cannot decode " + source + ": it is empty or too large");
     return nullptr;
+  }
+  if (LooksLikeSvg(bytes)) {
+    const auto [w, h] = StatedSvgSize(bytes);
+    if (w > 0) return std::shared_ptr<Sprite>(new Sprite(std::move(name), w, h, std::move(bytes)));
   }
   SurfacePtr image = Decode(bytes);
   if (!image || image->w <= 0 || image->h <= 0) {
@@ -112,15 +235,27 @@ std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SurfacePtr surface
   return std::shared_ptr<Sprite>(new Sprite(std::move(name), std::move(surface), {}));
 }
 
+SDL_Surface* Sprite::GetSurface() const {
+  if (!m_image) {
+    m_image = RasteriseSvg(m_svgSource, m_width, m_height);
+    // A source that cannot be rasterised still answers with an image of its size, all clear.
+    if (!m_image) {
+      Log::Error("cannot rasterise picture " + m_name + ": " + SDL_GetError());
+      m_image.reset(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32));
+    }
+  }
+  return m_image.get();
+}
+
 SDL_Surface* Sprite::GetGrayscaleSurface() const {
-  if (!m_grayscale) m_grayscale = MakeGrayscale(*m_image);
-  return m_grayscale ? m_grayscale.get() : m_image.get();
+  if (!m_grayscale && GetSurface()) m_grayscale = MakeGrayscale(*GetSurface());
+  return m_grayscale ? m_grayscale.get() : GetSurface();
 }
 
 std::pair<int, int> Sprite::RasterSizeFor(int pixelWidth, int pixelHeight) const {
-  if (!IsVector() || pixelWidth <= 0 || pixelHeight <= 0) return {m_image->w, m_image->h};
+  if (!IsVector() || pixelWidth <= 0 || pixelHeight <= 0) return {m_width, m_height};
   // Uniform scale that covers the drawn size on both sides, so the picture is never magnified.
-  const float natW = static_cast<float>(m_image->w), natH = static_cast<float>(m_image->h);
+  const float natW = static_cast<float>(m_width), natH = static_cast<float>(m_height);
   float scale = std::max(pixelWidth / natW, pixelHeight / natH);
   scale = std::min(scale, kMaxRasterSize / std::max(natW, natH));
   const int w = std::clamp(static_cast<int>(std::lround(natW * scale)), 1, kMaxRasterSize);
@@ -128,9 +263,10 @@ std::pair<int, int> Sprite::RasterSizeFor(int pixelWidth, int pixelHeight) const
   return {w, h};
 }
 
-SDL_Surface* Sprite::SurfaceForDrawing(int pixelWidth, int pixelHeight, bool grayscale) const {
+SDL_Surface* Sprite::SurfaceForDrawing(int pixelWidth, int pixelHeight, bool grayscale, bool inBackground) const {
   const auto [w, h] = RasterSizeFor(pixelWidth, pixelHeight);
-  if (w == m_image->w && h == m_image->h) return grayscale ? GetGrayscaleSurface() : m_image.get();
+  if (!IsVector() || (w == m_width && h == m_height && (m_image || !inBackground)))
+    return grayscale ? GetGrayscaleSurface() : GetSurface();
 
   for (auto it = m_rasters.begin(); it != m_rasters.end(); ++it) {
     if (it->width == w && it->height == h && it->grayscale == grayscale) {
@@ -138,20 +274,56 @@ SDL_Surface* Sprite::SurfaceForDrawing(int pixelWidth, int pixelHeight, bool gra
       return m_rasters.front().surface.get();
     }
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(m_svgSource.data(), static_cast<int>(m_svgSource.size()));
-  SurfacePtr raster = rw ? ToRgba32(SurfacePtr(IMG_LoadSizedSVG_RW(rw, w, h))) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!raster) return grayscale ? GetGrayscaleSurface() : m_image.get();
-  if (grayscale) raster = MakeGrayscale(*raster);
-  if (!raster) return m_image.get();
+  SurfacePtr raster;
+  auto job = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const std::shared_ptr<BackgroundJob>& j) {
+    return j->width == w && j->height == h && j->grayscale == grayscale;
+  });
+  if (job != m_jobs.end()) {
+    if (!(*job)->done.load(std::memory_order_acquire)) {
+      if (inBackground) return nullptr;
+      WaitForBackgroundRasters();
+    }
+    raster = std::move((*job)->result);
+    m_jobs.erase(job);
+    if (!raster) return grayscale ? GetGrayscaleSurface() : GetSurface();
+  } else if (inBackground) {
+    auto queued = std::make_shared<BackgroundJob>();
+    queued->svg = m_svgSource;
+    queued->width = w;
+    queued->height = h;
+    queued->grayscale = grayscale;
+    m_jobs.push_back(queued);
+    RasterWorker::Instance().Push(std::move(queued));
+    return nullptr;
+  } else {
+    raster = RasteriseSvg(m_svgSource, w, h);
+    if (!raster) return grayscale ? GetGrayscaleSurface() : GetSurface();
+    if (grayscale) raster = MakeGrayscale(*raster);
+    if (!raster) return GetSurface();
+  }
+  if (w == m_width && h == m_height && !grayscale && !m_image) {
+    m_image = std::move(raster);
+    return m_image.get();
+  }
   m_rasters.push_front(Raster{w, h, grayscale, std::move(raster)});
   if (m_rasters.size() > kMaxCachedRasters) m_rasters.pop_back();
   return m_rasters.front().surface.get();
 }
 
+bool Sprite::IsRasterPending(int pixelWidth, int pixelHeight, bool grayscale) const {
+  const auto [w, h] = RasterSizeFor(pixelWidth, pixelHeight);
+  return std::any_of(m_jobs.begin(), m_jobs.end(), [&](const std::shared_ptr<BackgroundJob>& j) {
+    return j->width == w && j->height == h && j->grayscale == grayscale;
+  });
+}
+
+void Sprite::WaitForBackgroundRasters() { RasterWorker::Instance().WaitIdle(); }
+
 Color Sprite::PixelAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= m_image->w || y >= m_image->h) return Color::Clear();
-  const auto* p = static_cast<const uint8_t*>(m_image->pixels) + y * m_image->pitch + x * 4;
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
+  const SDL_Surface* image = GetSurface();
+  if (!image) return Color::Clear();
+  const auto* p = static_cast<const uint8_t*>(image->pixels) + y * image->pitch + x * 4;
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 

@@ -1,12 +1,16 @@
 // A picture asset: an RGBA image on the CPU with a name and a natural size in pixels, loaded from PNG
 // or SVG or built from decoded pixels. SVGs keep their source so they can be rasterised sharp at the
 // size they are drawn; a grayscale variant is made on the CPU because the renderer has no shaders.
+// Loading an SVG that states its size reads only that size: rasters are made when first needed, on
+// the caller's thread or, when asked, on a background thread, so building a place of large
+// pictures costs no rasterising in that frame.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <list>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,19 +49,29 @@ class Sprite {
 
   // The file name without folder and extension, or the name given.
   const std::string& GetName() const { return m_name; }
-  int GetWidth() const { return m_image->w; }
-  int GetHeight() const { return m_image->h; }
-  Vec2 GetSize() const { return {static_cast<float>(m_image->w), static_cast<float>(m_image->h)}; }
+  int GetWidth() const { return m_width; }
+  int GetHeight() const { return m_height; }
+  Vec2 GetSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
   bool IsVector() const { return !m_svgSource.empty(); }
 
-  // The image at its natural size (RGBA32).
-  SDL_Surface* GetSurface() const { return m_image.get(); }
+  // The image at its natural size (RGBA32); an SVG is rasterised at the first call.
+  SDL_Surface* GetSurface() const;
   // The luminance of every pixel, alpha kept (RGBA32); made once.
   SDL_Surface* GetGrayscaleSurface() const;
   // The image to draw over `pixelWidth` x `pixelHeight` screen pixels: an SVG rasterised to cover
   // that size (aspect kept, capped at kMaxRasterSize), a bitmap as it is. The surface is valid until
   // the next call: copy it (into a texture) before asking for another.
-  SDL_Surface* SurfaceForDrawing(int pixelWidth, int pixelHeight, bool grayscale) const;
+  //
+  // With inBackground, an SVG raster not made yet is queued for a background thread and null is
+  // returned (draw nothing this time); a later call returns it once it is done. Bitmaps and rasters
+  // made already are returned at once either way.
+  SDL_Surface* SurfaceForDrawing(int pixelWidth, int pixelHeight, bool grayscale, bool inBackground = false) const;
+  // Whether a background raster of that drawn size is queued or being made.
+  bool IsRasterPending(int pixelWidth, int pixelHeight, bool grayscale) const;
+  // Blocks until every queued background raster of every sprite is done (tests, screenshots).
+  static void WaitForBackgroundRasters();
+  // A queued raster (defined with the worker that makes it).
+  struct BackgroundJob;
   // The raster size SurfaceForDrawing uses for a drawn size (the natural size for bitmaps).
   std::pair<int, int> RasterSizeFor(int pixelWidth, int pixelHeight) const;
 
@@ -66,6 +80,7 @@ class Sprite {
 
  private:
   Sprite(std::string name, SurfacePtr image, std::vector<uint8_t> svgSource);
+  Sprite(std::string name, int width, int height, std::vector<uint8_t> svgSource);
   // Decodes an encoded image; `source` names it in messages.
   static std::shared_ptr<Sprite> FromBytes(std::string name, std::vector<uint8_t> bytes, const std::string& source);
 
@@ -77,10 +92,14 @@ class Sprite {
   };
 
   std::string m_name;
-  SurfacePtr m_image;
+  int m_width = 0;
+  int m_height = 0;
+  // Null for an SVG until its natural-size raster is first needed.
+  mutable SurfacePtr m_image;
   std::vector<uint8_t> m_svgSource;
   mutable SurfacePtr m_grayscale;
   mutable std::list<Raster> m_rasters;
+  mutable std::vector<std::shared_ptr<BackgroundJob>> m_jobs;
 };
 
 // A copy of an RGBA32 surface with each pixel's colour replaced by its luminance.

@@ -43,9 +43,22 @@ TEST_F(StorageTest, TextAndBytesRoundTripAndReplaceOldContents) {
 }
 
 TEST_F(StorageTest, AWriteFlushesBeforeItReplacesAndThenFlushesTheFolder) {
+  // The old content is read first: a file that already holds the bytes is not replaced.
   ASSERT_TRUE(storage.WriteText("save.txt", "x"));
-  EXPECT_EQ(fs.Journal(),
-            (std::vector<Step>{Step::MakeFolder, Step::Create, Step::Write, Step::Sync, Step::Close, Step::Rename, Step::SyncFolder}));
+  EXPECT_EQ(fs.Journal(), (std::vector<Step>{Step::Read, Step::MakeFolder, Step::Create, Step::Write, Step::Sync,
+                                             Step::Close, Step::Rename, Step::SyncFolder}));
+}
+
+TEST_F(StorageTest, WritingTheBytesAFileAlreadyHoldsTouchesNothing) {
+  ASSERT_TRUE(storage.WriteText("save.txt", "same"));
+  const size_t before = fs.Journal().size();
+  ASSERT_TRUE(storage.WriteText("save.txt", "same"));
+  EXPECT_EQ(std::vector<Step>(fs.Journal().begin() + static_cast<long>(before), fs.Journal().end()),
+            (std::vector<Step>{Step::Read}));
+  // Any difference, even one byte more, is written in full.
+  ASSERT_TRUE(storage.WriteText("save.txt", "same!"));
+  EXPECT_EQ(storage.ReadText("save.txt"), "same!");
+  EXPECT_EQ(fs.Journal().size(), before + 1 + 8 + 1);  // the read above, a whole write, the read just now
 }
 
 TEST_F(StorageTest, MissingFilesReadAsNothingQuietlyOtherFailuresAreLogged) {

@@ -79,6 +79,61 @@ TEST(Sprite, SvgHasItsOwnSizeAndIsRasterisedToCoverTheDrawnSize) {
   EXPECT_EQ(at(20, 42)[2], 255);
 }
 
+TEST(Sprite, AnSvgThatStatesItsSizeIsRasterisedOnlyWhenItsPixelsAreWanted) {
+  struct Case {
+    const char* svg;
+    Vec2 size;
+  };
+  // Stated in whole pixels, with or without "px", or only in a view box (then decoded at load).
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12"><rect width="30" height="12" fill="#00ff00"/></svg>)", {30, 12}},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" height='12px' width='30px'><rect width="30" height="12" fill="#00ff00"/></svg>)", {30, 12}},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 12"><rect width="30" height="12" fill="#00ff00"/></svg>)", {30, 12}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.svg;
+    const auto sprite = Sprite::FromEncoded("green", text.data(), text.size());
+    ASSERT_NE(sprite, nullptr) << c.svg;
+    EXPECT_TRUE(sprite->IsVector());
+    EXPECT_EQ(sprite->GetSize(), c.size) << c.svg;
+    ExpectColor(sprite->PixelAt(15, 6), {0, 1, 0, 1});
+    ASSERT_NE(sprite->GetSurface(), nullptr);
+    EXPECT_EQ(sprite->GetSurface()->w, 30);
+  }
+}
+
+TEST(Sprite, BackgroundRastersArriveOnALaterCallAndCanBeAwaited) {
+  const auto sprite = Sprite::LoadFile(kFixtures + "tall.svg");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->SurfaceForDrawing(40, 80, false, true), nullptr);
+  EXPECT_TRUE(sprite->IsRasterPending(40, 80, false));
+  EXPECT_FALSE(sprite->IsRasterPending(40, 80, true));
+  // Asking again while it is made queues nothing more.
+  EXPECT_EQ(sprite->SurfaceForDrawing(40, 80, false, true), nullptr);
+  Sprite::WaitForBackgroundRasters();
+  SDL_Surface* raster = sprite->SurfaceForDrawing(40, 80, false, true);
+  ASSERT_NE(raster, nullptr);
+  EXPECT_EQ(raster->w, 40);
+  EXPECT_EQ(raster->h, 80);
+  EXPECT_FALSE(sprite->IsRasterPending(40, 80, false));
+  EXPECT_EQ(sprite->SurfaceForDrawing(40, 80, false), raster) << "kept with the others";
+  // One asked for on the spot while it is still queued waits for it.
+  EXPECT_EQ(sprite->SurfaceForDrawing(20, 40, true, true), nullptr);
+  SDL_Surface* gray = sprite->SurfaceForDrawing(20, 40, true);
+  ASSERT_NE(gray, nullptr);
+  EXPECT_EQ(gray->w, 20);
+  EXPECT_FALSE(sprite->IsRasterPending(20, 40, true));
+}
+
+TEST(Sprite, ASpriteDroppedWhileItsRasterIsQueuedIsSkippedSafely) {
+  for (int i = 0; i < 20; ++i) {
+    auto sprite = Sprite::LoadFile(kFixtures + "tall.svg");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->SurfaceForDrawing(400 + i, 800, false, true), nullptr);
+  }
+  Sprite::WaitForBackgroundRasters();
+}
+
 TEST(Sprite, FromPixelsCopiesRowsWithTheirPitch) {
   // 2x2 pixels in rows of 3 pixels (the third is padding).
   const std::vector<uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 9, 9, 9, 9,
