@@ -1,10 +1,15 @@
-// Moving between the places of the real game, headless: the move itself (both saves and building the
-// new place's entities) and every frame of the cross-fade, each frame drawn offscreen the way a
-// window draws it (pictures rasterised in the background), until the old place has been emptied.
+// Moving between the places of the real game: the move itself (both saves and building the new
+// place's entities) and every frame of the cross-fade until the old place has been emptied, each
+// frame drawn with pictures rasterised in the background, as a window does. With a display the
+// frames go to a hidden window of 1280x720 (its renderer, as the game has it), without one to an
+// offscreen software renderer of that size; BM_PlaceMoveUndrawn leaves drawing out.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,6 +34,8 @@ struct GameInPlace {
   std::filesystem::path folder;
   std::unique_ptr<Engine::Application> app;
   std::unique_ptr<Engine::Renderer> screen;
+  SDL_Window* window = nullptr;
+  bool draw = true;
   Orvane::PointClick::PCPuzzleController* flow = nullptr;
 
   GameInPlace() {
@@ -46,32 +53,40 @@ struct GameInPlace {
     if (!app->Start(error) || !app->LoadFirstScene()) return;
     app->GetServices().scenes->LoadScene("Game");
     app->RunFrames(90);
-    screen = Engine::Renderer::Offscreen(1280, 720);
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+      window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+    screen = window ? Engine::Renderer::ForWindow(window, false) : Engine::Renderer::Offscreen(1280, 720);
     screen->SetBackgroundRasters(true);
     if (Engine::SceneObject* object = app->GetWorld().Find("GameControllers/Main/Flow"))
       flow = object->GetComponent<Orvane::PointClick::PCPuzzleController>();
   }
   ~GameInPlace() {
+    screen.reset();
+    if (window) SDL_DestroyWindow(window);
     app.reset();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
   void Frame() {
     app->RunFrame(1.0f / 60.0f);
+    if (!draw) return;
     screen->DrawWorld(app->GetWorld());
+    screen->Present();
   }
 };
 
-void BM_PlaceMove(benchmark::State& state) {
+void PlaceMove(benchmark::State& state, bool draw) {
   Engine::Log::SetStderrEnabled(false);
   GameInPlace game;
+  game.draw = draw;
   if (!game.flow) {
     state.SkipWithError("the game scene did not start");
     return;
   }
   // Every place drawn once first, as a player who has looked around has them.
   const char* tour[] = {"e2", "e3", "e2", "e1"};
-  double slowestFrame = 0, slowestMove = 0, moveTotal = 0;
+  double slowestFrame = 0, slowestMove = 0, moveTotal = 0, slowestFade = 0, slowestAfter = 0, firstFrame = 0;
   int moves = 0;
   for (auto _ : state) {
     for (const char* place : tour) {
@@ -83,6 +98,7 @@ void BM_PlaceMove(benchmark::State& state) {
       const double move = Ms(Clock::now() - start);
       game.Frame();
       slowestFrame = std::max(slowestFrame, Ms(Clock::now() - start));
+      firstFrame = std::max(firstFrame, Ms(Clock::now() - start));
       slowestMove = std::max(slowestMove, move);
       moveTotal += move;
       ++moves;
@@ -90,6 +106,7 @@ void BM_PlaceMove(benchmark::State& state) {
         const auto frameStart = Clock::now();
         game.Frame();
         slowestFrame = std::max(slowestFrame, Ms(Clock::now() - frameStart));
+        slowestFade = std::max(slowestFade, Ms(Clock::now() - frameStart));
       }
       // The pictures of the new place arrive from the background a few frames later; those frames
       // (the texture uploads) count too.
@@ -97,15 +114,22 @@ void BM_PlaceMove(benchmark::State& state) {
         const auto frameStart = Clock::now();
         game.Frame();
         slowestFrame = std::max(slowestFrame, Ms(Clock::now() - frameStart));
+        slowestAfter = std::max(slowestAfter, Ms(Clock::now() - frameStart));
       }
       Engine::Sprite::WaitForBackgroundRasters();
     }
   }
   state.counters["slowest_frame_ms"] = slowestFrame;
+  state.counters["first_frame_ms"] = firstFrame;
+  state.counters["slowest_fade_frame_ms"] = slowestFade;
+  state.counters["slowest_later_frame_ms"] = slowestAfter;
   state.counters["slowest_move_call_ms"] = slowestMove;
   state.counters["mean_move_call_ms"] = moves ? moveTotal / moves : 0;
 }
+void BM_PlaceMove(benchmark::State& state) { PlaceMove(state, true); }
+void BM_PlaceMoveUndrawn(benchmark::State& state) { PlaceMove(state, false); }
 BENCHMARK(BM_PlaceMove)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlaceMoveUndrawn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -31,6 +31,8 @@ Application::~Application() {
   m_world.Clear();
   m_offscreen.reset();
   m_window.reset();
+  // The last saves reach the disk (and any failure the log) before the log closes.
+  if (m_storage) m_storage->Flush();
   Log::CloseFile();
 }
 
@@ -49,6 +51,8 @@ bool Application::Start(std::string& error) {
   }
   Log::OpenFile(m_storage->GetPath("brackmere.log"));
   m_storage->RemoveOrphanedTemporaries();
+  // Saves are written behind the frames: a save during play never waits for the disk.
+  m_storage->SetWriteBehind(true);
 
   m_resources = std::make_unique<Resources>(m_options.contentRoot);
   RegisterAssetLoaders(*m_resources);

@@ -6,9 +6,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
@@ -93,12 +98,78 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, FileSys
   return true;
 }
 
+// The background thread of write-behind: one queue of whole-file writes, made in order.
+class Storage::Writer {
+ public:
+  explicit Writer(Storage& storage) : m_storage(storage), m_thread([this] { Run(); }) {}
+  ~Writer() {
+    Flush();
+    {
+      std::lock_guard lock(m_mutex);
+      m_stop = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+  }
+  void Push(std::string path, std::string text) {
+    {
+      std::lock_guard lock(m_mutex);
+      auto queued = std::find_if(m_queue.begin(), m_queue.end(), [&](const auto& w) { return w.first == path; });
+      if (queued != m_queue.end()) queued->second = std::move(text);
+      else m_queue.emplace_back(std::move(path), std::move(text));
+    }
+    m_wake.notify_all();
+  }
+  void Flush() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+      m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+      if (m_queue.empty()) return;  // stopping, nothing left
+      auto [path, text] = std::move(m_queue.front());
+      m_queue.pop_front();
+      m_busy = true;
+      lock.unlock();
+      m_storage.WriteNow(path, text);
+      lock.lock();
+      m_busy = false;
+      if (m_queue.empty()) m_idle.notify_all();
+    }
+  }
+
+  Storage& m_storage;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_idle;
+  std::deque<std::pair<std::string, std::string>> m_queue;
+  bool m_busy = false;
+  bool m_stop = false;
+  std::thread m_thread;  // last: started once the rest is in place
+};
+
 Storage::Storage(std::string dataFolder, FileSystem& fs)
     : m_folder(WithoutTrailingSlashes(std::move(dataFolder))), m_fs(fs) {
   if (m_folder.empty()) {
     Log::Warning("no data folder given; using the current folder");
     m_folder = ".";
   }
+}
+
+Storage::~Storage() = default;
+
+void Storage::SetWriteBehind(bool enabled) {
+  if (enabled == IsWriteBehind()) return;
+  if (enabled) m_writer = std::make_unique<Writer>(*this);
+  else m_writer.reset();  // waits for what is queued
+}
+
+void Storage::Flush() const {
+  if (m_writer) m_writer->Flush();
 }
 
 std::string Storage::DefaultDataFolder() {
@@ -127,6 +198,7 @@ std::optional<std::string> Storage::Resolve(const std::string& name, std::string
 }
 
 std::optional<std::string> Storage::ReadText(const std::string& name) const {
+  Flush();
   const std::optional<std::string> path = Resolve(name, "read");
   if (!path) return std::nullopt;
   std::string contents;
@@ -146,12 +218,20 @@ std::optional<std::vector<std::uint8_t>> Storage::ReadBytes(const std::string& n
 bool Storage::WriteText(const std::string& name, std::string_view text) {
   const std::optional<std::string> path = Resolve(name, "write");
   if (!path) return false;
+  if (m_writer) {
+    m_writer->Push(*path, std::string(text));
+    return true;
+  }
+  return WriteNow(*path, text);
+}
+
+bool Storage::WriteNow(const std::string& path, std::string_view text) {
   // A file that already holds exactly these bytes is left alone: reading a small file costs far
   // less than replacing it (two flushes to the disk), and saving everything often rewrites
   // records that did not change.
   std::string current;
-  if (!m_fs.ReadFile(*path, current) && current == text) return true;
-  return WriteFileAtomically(*path, text, m_fs);
+  if (!m_fs.ReadFile(path, current) && current == text) return true;
+  return WriteFileAtomically(path, text, m_fs);
 }
 
 bool Storage::WriteBytes(const std::string& name, std::span<const std::uint8_t> bytes) {
@@ -159,11 +239,13 @@ bool Storage::WriteBytes(const std::string& name, std::span<const std::uint8_t> 
 }
 
 bool Storage::Exists(const std::string& name) const {
+  Flush();
   const std::optional<std::string> path = Resolve(name, "look for");
   return path && m_fs.Exists(*path);
 }
 
 bool Storage::Delete(const std::string& name) {
+  Flush();
   const std::optional<std::string> path = Resolve(name, "delete");
   if (!path) return false;
   if (std::error_code error = m_fs.Remove(*path)) {
@@ -174,6 +256,7 @@ bool Storage::Delete(const std::string& name) {
 }
 
 bool Storage::CreateFolder(const std::string& name) {
+  Flush();
   const std::optional<std::string> path = Resolve(name, "create");
   if (!path) return false;
   if (std::error_code error = m_fs.MakeFolder(*path)) {
@@ -184,6 +267,7 @@ bool Storage::CreateFolder(const std::string& name) {
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to) {
+  Flush();
   const std::optional<std::string> fromPath = Resolve(from, "rename");
   const std::optional<std::string> toPath = Resolve(to, "rename to");
   if (!fromPath || !toPath) return false;
@@ -205,7 +289,10 @@ bool Storage::IsTemporaryName(std::string_view fileName) {
   return true;
 }
 
-int Storage::RemoveOrphanedTemporaries() { return RemoveTemporariesIn(m_folder); }
+int Storage::RemoveOrphanedTemporaries() {
+  Flush();
+  return RemoveTemporariesIn(m_folder);
+}
 
 int Storage::RemoveTemporariesIn(const std::string& folder) {
   std::vector<FileSystem::Entry> entries;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,20 @@ namespace Engine {
 class Storage {
  public:
   explicit Storage(std::string dataFolder, FileSystem& fs = RealFileSystem());
+  // Waits for the queued writes.
+  ~Storage();
+  Storage(const Storage&) = delete;
+  Storage& operator=(const Storage&) = delete;
+
+  // Write-behind: WriteText queues the bytes for one background thread and returns true at once,
+  // so a save never holds up a frame with the disk's flushes; the files are written in order, a
+  // failed write is logged when it fails (and keeps the old file, as ever), and a second write of a
+  // file still queued replaces the first. Every other operation waits for the queue first, so reads
+  // always see what was written. Off by default.
+  void SetWriteBehind(bool enabled);
+  bool IsWriteBehind() const { return m_writer != nullptr; }
+  // Waits until every queued write has been made (or has failed).
+  void Flush() const;
 
   // $XDG_DATA_HOME/brackmere, or ~/.local/share/brackmere.
   static std::string DefaultDataFolder();
@@ -53,8 +68,13 @@ class Storage {
   std::optional<std::string> Resolve(const std::string& name, std::string_view action) const;
   int RemoveTemporariesIn(const std::string& folder);
 
+  bool WriteNow(const std::string& path, std::string_view text);
+
+  class Writer;
+
   std::string m_folder;
   FileSystem& m_fs;
+  std::unique_ptr<Writer> m_writer;
 };
 
 // Creates or replaces a file at a path of its own (outside the data folder) the same atomic way;

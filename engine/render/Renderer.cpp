@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -28,13 +29,16 @@ namespace {
 // coordinate 0 or 1 onto a visible pixel, and reads outside the pixels otherwise (it crashes); the
 // copied border also keeps linear filtering from fading the edges.
 constexpr int kTexturePad = 2;
+// Textures and the offscreen frame are ARGB8888: SDL's software renderer has fast blitters for
+// blending and fading between these, and falls back on a per-pixel slow path for RGBA32 ones.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // A copy of the surface with its edge pixels repeated kTexturePad times around it.
 SDL_Surface* PaddedCopy(SDL_Surface* surface) {
   const int w = surface->w, h = surface->h, p = kTexturePad;
-  SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
   if (!source) return nullptr;
-  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * p, h + 2 * p, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * p, h + 2 * p, 32, kTextureFormat);
   if (padded) {
     SDL_LockSurface(source);
     SDL_LockSurface(padded);
@@ -139,7 +143,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* r = nullptr;
   if (width > 0 && height > 0 && width <= kMaxTextureSize && height <= kMaxTextureSize) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
     if (surface) r = SDL_CreateSoftwareRenderer(surface);
   }
   if (!r) {
@@ -166,6 +170,7 @@ Vec2 Renderer::GetOutputSize() const {
 void Renderer::DrawWorld(World& world) {
   if (!m_renderer) return;
   ++m_frame;
+  m_uploadedThisFrame = 0;
   const Vec2 size = GetOutputSize();
   m_outputHeight = size.y;
   LayoutWorld(world, size);
@@ -305,8 +310,14 @@ SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, i
     it = m_spriteTextures.end();
   }
   if (it == m_spriteTextures.end()) {
+    // Past this frame's share of uploads, a new texture waits for a later frame (the raster stays
+    // made in the sprite); the first upload of a frame always goes ahead.
+    if (m_backgroundRasters && m_uploadedThisFrame > 0 &&
+        m_uploadedThisFrame + static_cast<long long>(w) * h > kUploadPixelsPerFrame)
+      return AnyTextureOf(sprite.get(), grayscale);
     SDL_Surface* surface = sprite->SurfaceForDrawing(pixelWidth, pixelHeight, grayscale, m_backgroundRasters);
     if (!surface && sprite->IsRasterPending(pixelWidth, pixelHeight, grayscale)) return AnyTextureOf(sprite.get(), grayscale);
+    if (surface) m_uploadedThisFrame += static_cast<long long>(surface->w) * surface->h;
     if (sprite->IsVector()) ReleaseOtherSizes(sprite.get(), grayscale);
     // A failed upload is kept as an empty entry, so it is not retried (and logged) every frame.
     SDL_Texture* texture = Upload(surface);
@@ -416,7 +427,9 @@ Color Renderer::ReadPixel(int x, int y) const {
   Uint8 p[4] = {0, 0, 0, 0};
   if (m_surface) {
     const auto* pixels = static_cast<const Uint8*>(m_surface->pixels);
-    std::copy_n(pixels + row * m_surface->pitch + x * 4, 4, p);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, pixels + row * m_surface->pitch + x * 4, 4);
+    SDL_GetRGBA(pixel, m_surface->format, &p[0], &p[1], &p[2], &p[3]);
   } else {
     const SDL_Rect one{x, row, 1, 1};
     SDL_RenderReadPixels(m_renderer, &one, SDL_PIXELFORMAT_RGBA32, p, 4);

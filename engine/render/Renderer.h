@@ -113,6 +113,10 @@ class Renderer {
   bool m_backgroundRasters = false;
   std::map<TextKey, TextTexture> m_textTextures;
   long long m_texturePixels = 0;
+  // With background rasters, the picture pixels turned into textures this frame; uploads past
+  // kUploadPixelsPerFrame wait for the next frame, so a place arriving at once spreads its uploads.
+  long long m_uploadedThisFrame = 0;
+  static constexpr long long kUploadPixelsPerFrame = 1'200'000;
 };
 
 }  // namespace Engine

@@ -72,6 +72,57 @@ TEST_F(StorageTest, MissingFilesReadAsNothingQuietlyOtherFailuresAreLogged) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Is a directory"));
 }
 
+TEST_F(StorageTest, WriteBehindQueuesWritesInOrderAndEveryOtherCallSeesThem) {
+  storage.SetWriteBehind(true);
+  ASSERT_TRUE(storage.IsWriteBehind());
+  EXPECT_TRUE(storage.WriteText("a.txt", "first"));
+  EXPECT_TRUE(storage.WriteText("b.txt", "other"));
+  EXPECT_TRUE(storage.WriteText("a.txt", "second"));
+  // A read waits for the queue: it never sees an older file than was written.
+  EXPECT_EQ(storage.ReadText("a.txt"), "second");
+  EXPECT_EQ(storage.ReadText("b.txt"), "other");
+  EXPECT_TRUE(storage.Exists("b.txt"));
+  EXPECT_TRUE(storage.Delete("b.txt"));
+  EXPECT_FALSE(storage.Exists("b.txt"));
+
+  // A file queued twice before the thread gets to it is written once, with the later bytes.
+  for (int i = 0; i < 200; ++i) ASSERT_TRUE(storage.WriteText("many.txt", "round " + std::to_string(i)));
+  storage.Flush();
+  EXPECT_EQ(storage.ReadText("many.txt"), "round 199");
+  int creates = 0;
+  for (Step step : fs.Journal()) creates += step == Step::Create;
+  EXPECT_LT(creates, 2 + 200);
+}
+
+TEST_F(StorageTest, WriteBehindLogsAFailedWriteAndKeepsTheOldFile) {
+  ASSERT_TRUE(storage.WriteText("save.txt", "old, complete"));
+  storage.SetWriteBehind(true);
+  fs.Add({.step = Step::Rename, .error = std::errc::read_only_file_system});
+  EXPECT_TRUE(storage.WriteText("save.txt", "new"));  // queued: the failure comes later
+  storage.Flush();
+  fs.ClearFaults();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, data + "/save.txt"));
+  EXPECT_EQ(storage.ReadText("save.txt"), "old, complete");
+}
+
+TEST(StorageWriteBehind, WritesQueuedWhenTheStorageGoesAreMade) {
+  TempFolder temp;
+  const std::string data = temp / "data";
+  {
+    Storage storage(data);
+    storage.SetWriteBehind(true);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(storage.WriteText("f" + std::to_string(i) + ".txt", std::string(10000, 'x')));
+  }
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(temp.Read("data/f" + std::to_string(i) + ".txt"), std::string(10000, 'x'));
+  // Switched off again, writes are immediate.
+  Storage storage(data);
+  storage.SetWriteBehind(true);
+  storage.SetWriteBehind(false);
+  EXPECT_FALSE(storage.IsWriteBehind());
+  EXPECT_TRUE(storage.WriteText("now.txt", "at once"));
+  EXPECT_EQ(temp.Read("data/now.txt"), "at once");
+}
+
 TEST_F(StorageTest, FailedWritesKeepTheOldFileAndLeaveNoTemporaryFile) {
   struct Case {
     const char* what;

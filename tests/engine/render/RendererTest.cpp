@@ -81,6 +81,26 @@ TEST_F(Draw, OffscreenTargetHasTheAskedSize) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "offscreen"));
 }
 
+TEST_F(Draw, WithBackgroundRastersANewSvgSizeShowsOnceItsRasterIsMade) {
+  renderer->SetBackgroundRasters(true);
+  SceneObject* canvas = MakeCanvas("Canvas");
+  Picture* picture = MakePicture(canvas, {1, 1, 1}, {40, 80});
+  picture->SetSprite(Sprite::LoadFile(kFixtures + "tall.svg"));  // red over blue
+  renderer->m_clearColor = kGreen;
+  renderer->DrawWorld(world);
+  // Not made yet: the frame is drawn without the picture rather than waiting for it.
+  EXPECT_EQ(At(50, 70), kGreen);
+  Sprite::WaitForBackgroundRasters();
+  renderer->DrawWorld(world);
+  EXPECT_EQ(At(50, 70), kRed);
+  EXPECT_EQ(At(50, 30), kBlue);
+  // Drawn larger later, the old size stands in while the new raster is made.
+  picture->GetSceneObject()->GetRect()->m_sizeDelta = {45, 90};
+  renderer->DrawWorld(world);
+  EXPECT_EQ(At(50, 70), kRed);
+  Sprite::WaitForBackgroundRasters();
+}
+
 TEST_F(Draw, PictureWithoutSpriteIsARectangleInItsColour) {
   MakePicture(MakeCanvas("ui"), kRed, {40, 20}, {10, 0});  // x 40..80, y 40..60
   renderer->m_clearColor = kBlue;
