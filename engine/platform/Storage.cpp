@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <deque>
+#include <map>
 #include <mutex>
 #include <random>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/RelativePath.h"
 
@@ -98,58 +97,37 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, FileSys
   return true;
 }
 
-// The background thread of write-behind: one queue of whole-file writes, made in order.
+// Write-behind: the texts waiting to be written, by path, and the thread that writes them. A path
+// written again while waiting keeps its one place in the queue with the newer text.
 class Storage::Writer {
  public:
-  explicit Writer(Storage& storage) : m_storage(storage), m_thread([this] { Run(); }) {}
-  ~Writer() {
-    Flush();
+  explicit Writer(Storage& storage) : m_storage(storage) {}
+  ~Writer() { m_thread.WaitIdle(); }
+  void Push(const std::string& path, std::string text) {
     {
       std::lock_guard lock(m_mutex);
-      m_stop = true;
+      auto [it, added] = m_pending.insert_or_assign(path, std::move(text));
+      (void)it;
+      if (!added) return;
     }
-    m_wake.notify_all();
-    m_thread.join();
+    m_thread.Post([this, path] {
+      std::string text;
+      {
+        std::lock_guard lock(m_mutex);
+        auto it = m_pending.find(path);
+        text = std::move(it->second);
+        m_pending.erase(it);
+      }
+      m_storage.WriteNow(path, text);
+    });
   }
-  void Push(std::string path, std::string text) {
-    {
-      std::lock_guard lock(m_mutex);
-      auto queued = std::find_if(m_queue.begin(), m_queue.end(), [&](const auto& w) { return w.first == path; });
-      if (queued != m_queue.end()) queued->second = std::move(text);
-      else m_queue.emplace_back(std::move(path), std::move(text));
-    }
-    m_wake.notify_all();
-  }
-  void Flush() {
-    std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
-  }
+  void Flush() { m_thread.WaitIdle(); }
 
  private:
-  void Run() {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-      m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-      if (m_queue.empty()) return;  // stopping, nothing left
-      auto [path, text] = std::move(m_queue.front());
-      m_queue.pop_front();
-      m_busy = true;
-      lock.unlock();
-      m_storage.WriteNow(path, text);
-      lock.lock();
-      m_busy = false;
-      if (m_queue.empty()) m_idle.notify_all();
-    }
-  }
-
   Storage& m_storage;
   std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::condition_variable m_idle;
-  std::deque<std::pair<std::string, std::string>> m_queue;
-  bool m_busy = false;
-  bool m_stop = false;
-  std::thread m_thread;  // last: started once the rest is in place
+  std::map<std::string, std::string> m_pending;
+  WorkerThread m_thread;  // last: stopped before the rest goes
 };
 
 Storage::Storage(std::string dataFolder, FileSystem& fs)

@@ -7,17 +7,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <regex>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 
 namespace Engine {
 namespace {
@@ -71,7 +68,8 @@ std::pair<int, int> StatedSvgSize(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-// One raster to make away from the main thread; the sprite polls `done`.
+// One raster to make away from the main thread; the sprite polls `done`. The thread holds it only
+// weakly while it waits its turn.
 struct Sprite::BackgroundJob {
   std::vector<uint8_t> svg;
   int width = 0;
@@ -83,67 +81,11 @@ struct Sprite::BackgroundJob {
 
 namespace {
 
-// One worker thread, started at the first job and joined when the program ends; jobs run in order.
-class RasterWorker {
- public:
-  using Job = std::shared_ptr<Sprite::BackgroundJob>;
-  static RasterWorker& Instance() {
-    static RasterWorker worker;
-    return worker;
-  }
-  ~RasterWorker() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_stop = true;
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) m_thread.join();
-  }
-  void Push(Job job) {
-    {
-      std::lock_guard lock(m_mutex);
-      m_queue.push_back(std::move(job));
-      if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
-    }
-    m_wake.notify_all();
-  }
-  void WaitIdle() {
-    std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
-  }
-
- private:
-  void Run() {
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-      m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-      if (m_stop) return;
-      Job job = std::move(m_queue.front());
-      m_queue.pop_front();
-      m_busy = true;
-      lock.unlock();
-      // A job whose sprite is gone is skipped: only the worker still holds it.
-      if (job.use_count() > 1) {
-        SurfacePtr raster = RasteriseSvg(job->svg, job->width, job->height);
-        if (raster && job->grayscale) raster = MakeGrayscale(*raster);
-        job->result = std::move(raster);
-      }
-      job->done.store(true, std::memory_order_release);
-      job.reset();
-      lock.lock();
-      m_busy = false;
-      if (m_queue.empty()) m_idle.notify_all();
-    }
-  }
-
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  std::condition_variable m_idle;
-  std::deque<Job> m_queue;
-  std::thread m_thread;
-  bool m_busy = false;
-  bool m_stop = false;
-};
+// The one thread that makes background rasters, joined when the program ends.
+WorkerThread& RasterThread() {
+  static WorkerThread thread;
+  return thread;
+}
 
 }  // namespace
 
@@ -293,7 +235,15 @@ SDL_Surface* Sprite::SurfaceForDrawing(int pixelWidth, int pixelHeight, bool gra
     queued->height = h;
     queued->grayscale = grayscale;
     m_jobs.push_back(queued);
-    RasterWorker::Instance().Push(std::move(queued));
+    // The job holds itself weakly: a sprite gone before its turn leaves nothing to make.
+    RasterThread().Post([weak = std::weak_ptr<BackgroundJob>(queued)] {
+      std::shared_ptr<BackgroundJob> job = weak.lock();
+      if (!job) return;
+      SurfacePtr raster = RasteriseSvg(job->svg, job->width, job->height);
+      if (raster && job->grayscale) raster = MakeGrayscale(*raster);
+      job->result = std::move(raster);
+      job->done.store(true, std::memory_order_release);
+    });
     return nullptr;
   } else {
     raster = RasteriseSvg(m_svgSource, w, h);
@@ -317,7 +267,7 @@ bool Sprite::IsRasterPending(int pixelWidth, int pixelHeight, bool grayscale) co
   });
 }
 
-void Sprite::WaitForBackgroundRasters() { RasterWorker::Instance().WaitIdle(); }
+void Sprite::WaitForBackgroundRasters() { RasterThread().WaitIdle(); }
 
 Color Sprite::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color::Clear();
