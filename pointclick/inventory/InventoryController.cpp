@@ -55,11 +55,24 @@ void InventoryController::Start(InventoryPersister* persister, Imaging::SpriteMa
   m_spriteManager = spriteManager;
   m_sfxManager = sfxManager;
   m_isSceneFlowBusy = std::move(isSceneFlowBusy);
+  DropUnknownSavedItems();
   if (m_inventoryView) {
     m_inventoryView->Init(this, locManager);
     for (const InventoryUnitData& item : Inventories())
       m_inventoryView->AddInventory(GetInventorySprite(item.m_inventoryId), item, false);
   }
+}
+
+void InventoryController::DropUnknownSavedItems() {
+  auto* saved = Saved();
+  // Without the item pictures there is nothing to tell known items from unknown ones.
+  if (!saved || !m_spriteManager) return;
+  std::erase_if(*saved, [this](const InventoryUnitData& item) {
+    if (GetInventorySprite(item.m_inventoryId)) return false;
+    Engine::Log::Error("InventoryController: the saved inventory holds an unknown item '" + item.m_inventoryId +
+                       "'; it is dropped");
+    return true;
+  });
 }
 
 void InventoryController::UpdateSubGameController(float dt) {

@@ -56,7 +56,9 @@ class InventoryController : public Engine::Component, public ISubGameController 
   // manager and the localization system from the host and asks the scene flow whether it is busy,
   // then starts as Start does. Each missing one is logged and left out.
   void StartSubGameController(Core::ISceneStarter& sceneStarter, IMainGameController& gameController) override;
-  // Sets the view up and shows every saved item (not new). Any collaborator may be missing.
+  // Drops saved items that no item picture names (each with an error line: a record from another
+  // version of the game, or a damaged one), sets the view up and shows every saved item (not new).
+  // Any collaborator may be missing.
   void Start(InventoryPersister* persister, Imaging::SpriteManager* spriteManager, Audio::SfxManager* sfxManager,
              Locale::LocalizationManager* locManager, BusyCheck isSceneFlowBusy = {});
   void UpdateSubGameController(float dt) override;
@@ -107,6 +109,7 @@ class InventoryController : public Engine::Component, public ISubGameController 
 
  private:
   void RefreshView();
+  void DropUnknownSavedItems();
   void PlaySound(const Audio::SfxData& sound) const;
   std::vector<InventoryUnitData>* Saved() const;
 

@@ -277,6 +277,18 @@ TEST_F(Inventory, SavedItemsAreShownAtStartAndThePicturesFitTheSlot) {
   EXPECT_FALSE(controller->IsShowing());
 }
 
+TEST_F(Inventory, ASavedItemThatNoPictureNamesIsDroppedWithAnErrorLine) {
+  temp.Write("data/inventorydata.txt",
+             R"({"m_inventories":[{"m_inventoryId":"a"},{"m_inventoryId":"ghost"},{"m_inventoryId":"b","m_extraLife":1}]})");
+  WithView();
+  Start();
+  EXPECT_EQ(HeldIds(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(SlotId(0, 1), "b");
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "'ghost'"));
+  persisters->SaveAll();
+  EXPECT_EQ(File(), R"({"m_inventories":[{"m_inventoryId":"a","m_extraLife":0},{"m_inventoryId":"b","m_extraLife":1}]})");
+}
+
 TEST_F(Inventory, SeventhItemGoesToPageOneAndPagingFollowsTheRules) {
   WithView();
   Start();
