@@ -33,25 +33,38 @@ constexpr int kTexturePad = 2;
 // blending and fading between these, and falls back on a per-pixel slow path for RGBA32 ones.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// A copy of the surface with its edge pixels repeated kTexturePad times around it.
+// A copy of the surface with its edge pixels repeated kTexturePad times around it, in the texture
+// format: one conversion pass straight into the middle, then the edges copied out.
 SDL_Surface* PaddedCopy(SDL_Surface* surface) {
   const int w = surface->w, h = surface->h, p = kTexturePad;
-  SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
-  if (!source) return nullptr;
   SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * p, h + 2 * p, 32, kTextureFormat);
-  if (padded) {
-    SDL_LockSurface(source);
-    SDL_LockSurface(padded);
-    for (int y = 0; y < h + 2 * p; ++y) {
-      const int sy = std::clamp(y - p, 0, h - 1);
-      const auto* from = static_cast<const uint32_t*>(source->pixels) + sy * (source->pitch / 4);
-      auto* to = static_cast<uint32_t*>(padded->pixels) + y * (padded->pitch / 4);
-      for (int x = 0; x < w + 2 * p; ++x) to[x] = from[std::clamp(x - p, 0, w - 1)];
+  if (!padded) return nullptr;
+  SDL_LockSurface(surface);
+  SDL_LockSurface(padded);
+  const int pitch = padded->pitch / 4;
+  auto* rows = static_cast<uint32_t*>(padded->pixels);
+  const bool converted = SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
+                                           kTextureFormat, rows + p * pitch + p, padded->pitch) == 0;
+  if (converted) {
+    for (int y = p; y < h + p; ++y) {
+      uint32_t* row = rows + y * pitch;
+      for (int x = 0; x < p; ++x) {
+        row[x] = row[p];
+        row[w + p + x] = row[w + p - 1];
+      }
     }
-    SDL_UnlockSurface(padded);
-    SDL_UnlockSurface(source);
+    const size_t rowBytes = static_cast<size_t>(w + 2 * p) * 4;
+    for (int y = 0; y < p; ++y) {
+      std::memcpy(rows + y * pitch, rows + p * pitch, rowBytes);
+      std::memcpy(rows + (h + p + y) * pitch, rows + (h + p - 1) * pitch, rowBytes);
+    }
   }
-  SDL_FreeSurface(source);
+  SDL_UnlockSurface(padded);
+  SDL_UnlockSurface(surface);
+  if (!converted) {
+    SDL_FreeSurface(padded);
+    return nullptr;
+  }
   return padded;
 }
 

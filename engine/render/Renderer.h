@@ -116,7 +116,7 @@ class Renderer {
   // With background rasters, the picture pixels turned into textures this frame; uploads past
   // kUploadPixelsPerFrame wait for the next frame, so a place arriving at once spreads its uploads.
   long long m_uploadedThisFrame = 0;
-  static constexpr long long kUploadPixelsPerFrame = 1'200'000;
+  static constexpr long long kUploadPixelsPerFrame = 600'000;
 };
 
 }  // namespace Engine
