@@ -1,5 +1,7 @@
 #include "content/ContentComponents.h"
 
+#include "content/BrackmereGetCharName.h"
+#include "content/BrackmereNamePersister.h"
 #include "content/ItemNotice.h"
 #include "content/ResetPrompt.h"
 #include "content/SceneLoader.h"
@@ -18,6 +20,8 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<SceneLoader>("SceneLoader");
   components.Register<WorkshopPlace>("WorkshopPlace");
   components.Register<ItemNotice>("ItemNotice");
+  components.Register<BrackmereNamePersister>("BrackmereNamePersister");
+  components.Register<BrackmereGetCharName>("BrackmereGetCharName");
   methods.Register<StatusLine>("StatusLine", "Show", &StatusLine::Show);
   methods.Register<ResetPrompt>("ResetPrompt", "Ask", &ResetPrompt::Ask);
   methods.Register<SceneLoader>("SceneLoader", "Load", &SceneLoader::Load);

@@ -26,6 +26,7 @@
 #include "pointclick/game/PCGameScreenController.h"
 #include "pointclick/game/PCPuzzleController.h"
 #include "pointclick/game/PCScaleController.h"
+#include "pointclick/menu/PCMenuController.h"
 #include "pointclick/navigation/PCNextSceneNavigator.h"
 #include "pointclick/navigation/PCPuzzleablePlayBlocker.h"
 
@@ -57,6 +58,7 @@ void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::M
   registry.Register<PCScaleController>("PCScaleController");
   registry.Register<PCNextSceneNavigator>("PCNextSceneNavigator");
   registry.Register<PCPuzzleablePlayBlocker>("PCPuzzleablePlayBlocker");
+  registry.Register<PCMenuController>("PCMenuController");
 
   // The game scene's buttons.
   methods.Register<PCGameMainController>("PCGameMainController", "ToMainMenu", &PCGameMainController::ToMainMenu);
@@ -71,6 +73,14 @@ void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::M
   methods.Register<InventoryItem>("InventoryItem", "OnSelect", &InventoryItem::OnSelect);
   methods.Register<InventoryView>("InventoryView", "ShowNextInventoryBar", &InventoryView::ShowNextInventoryBar);
   methods.Register<InventoryView>("InventoryView", "ShowPrevInventoryBar", &InventoryView::ShowPrevInventoryBar);
+  for (auto [name, method] : {std::pair{"ToGame", &PCMenuController::ToGame},
+                              std::pair{"EnterName", &PCMenuController::EnterName},
+                              std::pair{"ResetGame", &PCMenuController::ResetGame},
+                              std::pair{"OnMoreGames1", &PCMenuController::OnMoreGames1},
+                              std::pair{"OnMoreGames2", &PCMenuController::OnMoreGames2},
+                              std::pair{"OnMoreGames3", &PCMenuController::OnMoreGames3},
+                              std::pair{"OnFacebook", &PCMenuController::OnFacebook}})
+    methods.Register<PCMenuController>("PCMenuController", name, method);
   methods.Register<PCNextSceneNavigator>("PCNextSceneNavigator", "OnTap", &PCNextSceneNavigator::OnTap);
 }
 

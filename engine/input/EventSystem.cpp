@@ -290,7 +290,29 @@ void EventSystem::FeedText(const std::string& utf8) {
 }
 
 void EventSystem::FeedKey(Key key) {
-  if (ITextReceiver* focus = GetKeyboardFocus()) focus->OnKey(key);
+  if (ITextReceiver* focus = GetKeyboardFocus()) {
+    focus->OnKey(key);
+    return;
+  }
+  // A copy: a listener may add or remove listeners (a screen it closes goes, say).
+  const auto listeners = m_keyListeners;
+  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+    const bool live = std::any_of(m_keyListeners.begin(), m_keyListeners.end(),
+                                  [&](const auto& entry) { return entry.first == it->first; });
+    if (live && it->second(key)) return;
+  }
+}
+
+int EventSystem::AddKeyListener(KeyListener listener) {
+  const int id = m_nextKeyListener++;
+  m_keyListeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+bool EventSystem::RemoveKeyListener(int id) {
+  const auto before = m_keyListeners.size();
+  std::erase_if(m_keyListeners, [id](const auto& entry) { return entry.first == id; });
+  return m_keyListeners.size() != before;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // drags with a threshold, several pointers at once, polling of the first touch, and keyboard focus.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,7 +59,12 @@ class EventSystem {
   // The focused receiver, or null (also once a focused component has been destroyed).
   ITextReceiver* GetKeyboardFocus() const;
   void FeedText(const std::string& utf8);
+  // A key goes to the focused receiver; with no focus, to the key listeners, the newest first,
+  // until one takes it (returns true). Escape, the phone's back key, closes screens this way.
   void FeedKey(Key key);
+  using KeyListener = std::function<bool(Key)>;
+  int AddKeyListener(KeyListener listener);
+  bool RemoveKeyListener(int id);
 
  private:
   struct PointerState {
@@ -91,6 +97,8 @@ class EventSystem {
   ITextReceiver* m_focus = nullptr;
   Ref<Component> m_focusComponent;  // the focused receiver as a component, to notice its destruction
   bool m_focusIsComponent = false;
+  std::vector<std::pair<int, KeyListener>> m_keyListeners;
+  int m_nextKeyListener = 1;
 };
 
 }  // namespace Engine

@@ -1,6 +1,10 @@
 #include "pointclick/game/PCGameScreenController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "orvane/ui/CViewManager.h"
+#include "orvane/ui/IView.h"
 #include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
@@ -27,6 +31,23 @@ void PCGameScreenController::StartSubGameController(Core::ISceneStarter& sceneSt
   m_inventoryController = gameController.GetSubController<InventoryController>();
   m_diaryController = gameController.GetSubController<DiaryController>();
   m_puzzleController = gameController.GetSubController<PCPuzzleController>();
+  if (Engine::EventSystem* events = GetWorld()->GetServices().events)
+    m_keyListener = events->AddKeyListener([this](Engine::Key key) { return key == Engine::Key::Escape && OnBackKey(); });
+}
+
+void PCGameScreenController::OnDestroyed() {
+  if (m_keyListener == 0) return;
+  if (Engine::EventSystem* events = GetWorld()->GetServices().events) events->RemoveKeyListener(m_keyListener);
+}
+
+bool PCGameScreenController::OnBackKey() {
+  UI::CViewManager* views = m_screenManager ? m_screenManager->GetViewManager() : nullptr;
+  if (!views) return false;
+  const std::vector<UI::IView*> showing = views->GetShowings();
+  const bool inGame = showing.empty() || showing.back()->GetViewData().m_viewId == PCConstants::ScreenGameId;
+  if (inGame) ShowPause();
+  else ShowGame();
+  return true;
 }
 
 bool PCGameScreenController::CanSwitchScreen() const { return !m_puzzleController || !m_puzzleController->IsBusy(); }

@@ -52,6 +52,9 @@ class PCGameScreenController : public Engine::Component, public ISubGameControll
   void ShowHintPuzzle();
 
   void OnChangeVisibility(const std::string& viewId, UI::ViewState state) override;
+  // Escape (the phone's back key): pause from the playing view, back to it from any other screen.
+  bool OnBackKey();
+  void OnDestroyed() override;
 
  private:
   void PlayTap();
@@ -62,6 +65,7 @@ class PCGameScreenController : public Engine::Component, public ISubGameControll
   DiaryController* m_diaryController = nullptr;
   PCPuzzleController* m_puzzleController = nullptr;
   Audio::SfxManager* m_sfxManager = nullptr;
+  int m_keyListener = 0;
 };
 
 }  // namespace Orvane::PointClick

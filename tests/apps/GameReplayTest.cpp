@@ -70,8 +70,21 @@ TEST(GameProgram, DemoReplayGoesThroughTheTitleScreenItsSettingsTheResetQuestion
                          " --screenshot-dir " + dir.path.string() + " --data-dir " + (dir.path / "data").string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(PngSize(dir.path / "01-title.png"), (std::pair{1920, 1080}));
-  for (const char* shot : {"03-settings.png", "05-title-japanese.png", "06-alert-japanese.png", "08-after-reset.png"})
+  for (const char* shot : {"03-settings.png", "05-title-japanese.png", "06-alert-japanese.png", "09-name.png",
+                           "10-game.png", "12-after-reset.png"})
     EXPECT_EQ(PngSize(dir.path / shot), (std::pair{1920, 1080})) << shot;
+  // The music slider went down on the title screen and was saved when its screen closed; the reset
+  // at the end keeps the settings and forgets the name.
+  std::ifstream in(dir.path / "data" / "settingsdata.txt");
+  const std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = settings.find("\"BgmVolume\":");
+  ASSERT_NE(at, std::string::npos) << settings;
+  const float music = std::stof(settings.substr(at + 12));
+  EXPECT_GT(music, 0.2f) << settings;
+  EXPECT_LT(music, 0.8f) << settings;
+  EXPECT_NE(settings.find("\"Lang\":\"en\""), std::string::npos) << settings;
+  std::ifstream name(dir.path / "data" / "charname.txt");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(name)), std::istreambuf_iterator<char>()), R"({"m_currentName":""})");
 }
 
 TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
@@ -136,7 +149,8 @@ TEST(GameProgram, ASavedPlaceThatNoLongerExistsOpensTheFirstPlace) {
   fs::create_directories(data);
   { std::ofstream(data / "progressdata.txt") << R"({"m_currentScene":"e99"})"; }
   const fs::path script = dir.path / "play.txt";
-  { std::ofstream(script) << "tap MenuCanvas/Main/Play\nframes 2\nexpect-scene Game\nwait 1.0\n"
+  { std::ofstream(script) << "tap MenuCanvas/Main/Play\nwait 0.5\ntap MenuCanvas/Name/Panel/Field\ntype Ann\n"
+                             "tap MenuCanvas/Name/Panel/Start\nframes 2\nexpect-scene Game\nwait 1.0\n"
                              "expect-active GameCanvas/Places/A/E1Yard\n"; }
   const auto r = RunGame("--headless --replay " + script.string() + " --data-dir " + data.string());
   EXPECT_EQ(r.status, 0) << r.output;

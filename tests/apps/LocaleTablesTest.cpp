@@ -37,6 +37,8 @@ const std::vector<std::string> kCodeIds = {
     "gate_key", "shell", "gem_red", "gem_blue", "gem_green", "wrong_item_general",
     // Wrong-item notices are named by the objects (m_incorrectNotifId).
     "wrong_gate_shell", "wrong_cabinet_shell",
+    // The name entry says so when the name is empty.
+    "menu_name_needed",
 };
 
 std::string ReadFile(const fs::path& path) {
