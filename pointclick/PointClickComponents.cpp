@@ -27,6 +27,19 @@
 #include "pointclick/game/PCPuzzleController.h"
 #include "pointclick/game/PCScaleController.h"
 #include "pointclick/menu/PCMenuController.h"
+#include "pointclick/hints/HintComponents.h"
+#include "pointclick/map/MapComponents.h"
+#include "pointclick/observers/PCLocaleText.h"
+#include "pointclick/observers/PCPuzzleableSolveBlocker.h"
+#include "pointclick/observers/PCStateBgm.h"
+#include "pointclick/observers/PCStateHud.h"
+#include "pointclick/observers/PCStateLocaleText.h"
+#include "pointclick/observers/PCStateNavigator.h"
+#include "pointclick/observers/PCTaggedSolveObserver.h"
+#include "pointclick/observers/PuzzleEntitySounds.h"
+#include "pointclick/storytext/PCStoryText.h"
+#include "pointclick/storytext/StoryTextController.h"
+#include "pointclick/storytext/StoryTextView.h"
 #include "pointclick/navigation/PCNextSceneNavigator.h"
 #include "pointclick/navigation/PCPuzzleablePlayBlocker.h"
 
@@ -59,6 +72,19 @@ void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::M
   registry.Register<PCNextSceneNavigator>("PCNextSceneNavigator");
   registry.Register<PCPuzzleablePlayBlocker>("PCPuzzleablePlayBlocker");
   registry.Register<PCMenuController>("PCMenuController");
+  RegisterHintComponents(registry, methods);
+  RegisterMapComponents(registry);
+  registry.Register<PCStateBgm>("PCStateBgm");
+  registry.Register<PCStateHud>("PCStateHud");
+  registry.Register<PCStateLocaleText>("PCStateLocaleText");
+  registry.Register<PCStateNavigator>("PCStateNavigator");
+  registry.Register<PCPuzzleableSolveBlocker>("PCPuzzleableSolveBlocker");
+  registry.Register<PCTaggedSolveObserver>("PCTaggedSolveObserver");
+  registry.Register<PCLocaleText>("PCLocaleText");
+  registry.Register<PuzzleEntitySounds>("PuzzleEntitySounds");
+  registry.Register<StoryTextController>("StoryTextController");
+  registry.Register<StoryTextView>("StoryTextView");
+  registry.Register<PCStoryText>("PCStoryText");
 
   // The game scene's buttons.
   methods.Register<PCGameMainController>("PCGameMainController", "ToMainMenu", &PCGameMainController::ToMainMenu);

@@ -16,10 +16,16 @@ class IMainGameController {
   // The first part, in the order collected, that is a T; null, with an error line, when none is.
   template <class T>
   T* GetSubController() const {
+    if (T* found = FindSubController<T>()) return found;
+    LogMissingSubController(Core::FullTypeName<T>());
+    return nullptr;
+  }
+  // The same for a part a scene may leave out (a map, puzzle hints): null without a word.
+  template <class T>
+  T* FindSubController() const {
     for (size_t i = 0; i < SubControllerCount(); ++i) {
       if (auto* found = dynamic_cast<T*>(SubControllerAt(i))) return found;
     }
-    LogMissingSubController(Core::FullTypeName<T>());
     return nullptr;
   }
 

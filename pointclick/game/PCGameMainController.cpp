@@ -13,6 +13,7 @@
 #include "pointclick/diary/DiaryController.h"
 #include "pointclick/diary/ZoomDiaryController.h"
 #include "pointclick/diary/ZoomNoteController.h"
+#include "pointclick/hints/HintPuzzleController.h"
 #include "pointclick/inventory/InventoryController.h"
 
 namespace Orvane::PointClick {
@@ -56,5 +57,9 @@ InventoryController* PCGameMainController::GetInventoryController() { return Get
 DiaryController* PCGameMainController::GetDiaryController() { return GetSubController<DiaryController>(); }
 ZoomNoteController* PCGameMainController::GetZoomNoteController() { return GetSubController<ZoomNoteController>(); }
 ZoomDiaryController* PCGameMainController::GetZoomDiaryController() { return GetSubController<ZoomDiaryController>(); }
+
+Puzzle::IPuzzleHintPresenter* PCGameMainController::GetPuzzleHintPresenter() {
+  return FindSubController<HintPuzzleController>();
+}
 
 }  // namespace Orvane::PointClick

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "orvane/core/ISceneController.h"
+#include "orvane/puzzle/IPuzzleHintSource.h"
 #include "pointclick/game/IMainGameController.h"
 #include "pointclick/picking/IPCPickingControllers.h"
 
@@ -22,7 +23,8 @@ namespace Orvane::PointClick {
 class PCGameMainController : public Engine::Component,
                              public Core::ISceneController,
                              public IMainGameController,
-                             public IPCPickingControllers {
+                             public IPCPickingControllers,
+                             public Puzzle::IPuzzleHintSource {
  public:
   template <class F>
   static void Describe(F&) {}
@@ -40,6 +42,8 @@ class PCGameMainController : public Engine::Component,
   DiaryController* GetDiaryController() override;
   ZoomNoteController* GetZoomNoteController() override;
   ZoomDiaryController* GetZoomDiaryController() override;
+  // The puzzle-hint screen, or null (quietly: a scene may have no puzzle hints).
+  Puzzle::IPuzzleHintPresenter* GetPuzzleHintPresenter() override;
 
   Serialization::GamePersisters* Persisters() const { return m_persisters; }
 

@@ -16,6 +16,7 @@
 #include "pointclick/game/PCCameraManager.h"
 #include "pointclick/game/PCPuzzleController.h"
 #include "pointclick/inventory/InventoryController.h"
+#include "pointclick/map/MapController.h"
 
 namespace Orvane::PointClick {
 
@@ -31,6 +32,7 @@ void PCGameScreenController::StartSubGameController(Core::ISceneStarter& sceneSt
   m_inventoryController = gameController.GetSubController<InventoryController>();
   m_diaryController = gameController.GetSubController<DiaryController>();
   m_puzzleController = gameController.GetSubController<PCPuzzleController>();
+  m_mapController = gameController.FindSubController<MapController>();
   if (Engine::EventSystem* events = GetWorld()->GetServices().events)
     m_keyListener = events->AddKeyListener([this](Engine::Key key) { return key == Engine::Key::Escape && OnBackKey(); });
 }
@@ -79,7 +81,9 @@ void PCGameScreenController::ShowDiary() {
 }
 
 void PCGameScreenController::ShowMap() {
-  if (ShowScreen(PCConstants::ScreenMapId)) PlayTap();
+  if (!ShowScreen(PCConstants::ScreenMapId)) return;
+  PlayTap();
+  if (m_mapController) m_mapController->ShowMap();
 }
 
 void PCGameScreenController::ShowZoomNote() { ShowScreen(PCConstants::ScreenZoomNoteId); }

@@ -21,6 +21,7 @@ namespace Orvane::PointClick {
 
 class DiaryController;
 class InventoryController;
+class MapController;
 class PCCameraManager;
 class PCPuzzleController;
 
@@ -64,6 +65,7 @@ class PCGameScreenController : public Engine::Component, public ISubGameControll
   InventoryController* m_inventoryController = nullptr;
   DiaryController* m_diaryController = nullptr;
   PCPuzzleController* m_puzzleController = nullptr;
+  MapController* m_mapController = nullptr;
   Audio::SfxManager* m_sfxManager = nullptr;
   int m_keyListener = 0;
 };

@@ -13,6 +13,7 @@
 #include "pointclick/PCScenePersister.h"
 #include "pointclick/game/IMainGameController.h"
 #include "pointclick/inventory/InventoryController.h"
+#include "pointclick/map/MapPersister.h"
 
 namespace Orvane::PointClick {
 
@@ -37,6 +38,7 @@ void PCPuzzleController::Start(Core::ISceneStarter& sceneStarter, Serialization:
   if (m_persisters) {
     m_scenePersister = m_persisters->GetPersister<PCScenePersister>();
     m_progressPersister = m_persisters->GetPersister<PCProgressPersister>();
+    m_mapPersister = m_persisters->GetPersister<MapPersister>();
   }
   if (!m_scenePersister || !m_progressPersister) {
     Engine::Log::Error("PCPuzzleController: no PCScenePersister or PCProgressPersister; no place is built");
@@ -82,6 +84,8 @@ void PCPuzzleController::PopulatePuzzles() {
         container->PopulatePuzzleEntity(m_puzzleTemplatePath, scene->m_puzzleEntitiesData[i], static_cast<int>(i));
     if (built) built->AddPuzzleEntityObserver(this);
   }
+  // The map shows the places entered, each once.
+  if (m_mapPersister) m_mapPersister->AddOpenedSceneId(scene->m_sceneId);
 }
 
 void PCPuzzleController::SaveAll() {

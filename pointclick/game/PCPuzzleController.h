@@ -21,6 +21,7 @@ class GamePersisters;
 namespace Orvane::PointClick {
 
 class InventoryController;
+class MapPersister;
 class PCProgressPersister;
 class PCScenePersister;
 
@@ -74,6 +75,7 @@ class PCPuzzleController : public Engine::Component,
   Serialization::GamePersisters* m_persisters = nullptr;
   PCScenePersister* m_scenePersister = nullptr;
   PCProgressPersister* m_progressPersister = nullptr;
+  MapPersister* m_mapPersister = nullptr;  // optional: without a map nothing is recorded
   InventoryController* m_inventoryController = nullptr;
   int m_curPuzzleParent = 0;
   bool m_shouldFlush = false;
