@@ -2,7 +2,6 @@
 
 #include "content/BrackmereGetCharName.h"
 #include "content/BrackmereNamePersister.h"
-#include "content/ItemNotice.h"
 #include "content/ResetPrompt.h"
 #include "content/SceneLoader.h"
 #include "content/StatusLine.h"
@@ -19,7 +18,6 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<ResetPrompt>("ResetPrompt");
   components.Register<SceneLoader>("SceneLoader");
   components.Register<WorkshopPlace>("WorkshopPlace");
-  components.Register<ItemNotice>("ItemNotice");
   components.Register<BrackmereNamePersister>("BrackmereNamePersister");
   components.Register<BrackmereGetCharName>("BrackmereGetCharName");
   methods.Register<StatusLine>("StatusLine", "Show", &StatusLine::Show);

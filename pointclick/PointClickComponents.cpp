@@ -29,12 +29,14 @@
 #include "pointclick/menu/PCMenuController.h"
 #include "pointclick/hints/HintComponents.h"
 #include "pointclick/map/MapComponents.h"
+#include "pointclick/observers/PCHintRemover.h"
 #include "pointclick/observers/PCLocaleText.h"
 #include "pointclick/observers/PCPuzzleableSolveBlocker.h"
 #include "pointclick/observers/PCStateBgm.h"
 #include "pointclick/observers/PCStateHud.h"
 #include "pointclick/observers/PCStateLocaleText.h"
 #include "pointclick/observers/PCStateNavigator.h"
+#include "pointclick/observers/PCStateText.h"
 #include "pointclick/observers/PCTaggedSolveObserver.h"
 #include "pointclick/observers/PuzzleEntitySounds.h"
 #include "pointclick/storytext/PCStoryText.h"
@@ -78,9 +80,11 @@ void RegisterPointClickComponents(Engine::ComponentRegistry& registry, Engine::M
   registry.Register<PCStateHud>("PCStateHud");
   registry.Register<PCStateLocaleText>("PCStateLocaleText");
   registry.Register<PCStateNavigator>("PCStateNavigator");
+  registry.Register<PCStateText>("PCStateText");
   registry.Register<PCPuzzleableSolveBlocker>("PCPuzzleableSolveBlocker");
   registry.Register<PCTaggedSolveObserver>("PCTaggedSolveObserver");
   registry.Register<PCLocaleText>("PCLocaleText");
+  registry.Register<PCHintRemover>("PCHintRemover");
   registry.Register<PuzzleEntitySounds>("PuzzleEntitySounds");
   registry.Register<StoryTextController>("StoryTextController");
   registry.Register<StoryTextView>("StoryTextView");

@@ -61,7 +61,10 @@ void HintController::ShowView() {
   if (m_screenController && !m_screenController->CanSwitchScreen()) return;
   const std::string hintId = m_hintPersister ? m_hintPersister->CurHintId() : std::string();
   if (m_sfxManager && !m_onUseSound.m_sfxName.empty()) m_sfxManager->PlaySound(m_onUseSound);
-  const std::string text = m_locManager ? m_locManager->GetLocalizedText(hintId) : std::string();
+  // With every hint passed there is no id to look up, which would show the missing-text marks:
+  // the player is told there is nothing more to tell instead.
+  const std::string textId = hintId.empty() ? NoHintLocaleId : hintId;
+  const std::string text = m_locManager ? m_locManager->GetLocalizedText(textId) : std::string();
   if (m_screenController) m_screenController->ShowScreen(PCConstants::ScreenHintId);
   if (m_hintView) m_hintView->ShowView(hintId, text);
 }

@@ -37,6 +37,9 @@ class HintController : public Engine::Component, public ISubGameController {
     f.Field("m_onUseSound", &HintController::m_onUseSound);
   }
 
+  // Shown once every story hint has been passed.
+  static inline const std::string NoHintLocaleId = "hint_none";
+
   HintView* m_hintView = nullptr;
   // The counter label and the unlimited mark of the HUD.
   Engine::Label* m_txtHint = nullptr;

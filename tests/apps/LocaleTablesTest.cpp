@@ -39,6 +39,12 @@ const std::vector<std::string> kCodeIds = {
     "wrong_gate_shell", "wrong_cabinet_shell",
     // The name entry says so when the name is empty.
     "menu_name_needed",
+    // Story hints are "hint" and their number; the puzzle hint is named by its puzzleable (HintLocaleId).
+    "hint1", "hint2", "hint3", "hint_laser", "hint_none",
+    // The story text: general wrong-item notices and the pick captions.
+    "wrong_item_general2", "wrong_item_general3", "pick_inventory_prefix", "pick_inventories_prefix",
+    // Story texts named by the places' state observers.
+    "story_gate_locked", "story_gate_open", "story_lamp_lit",
 };
 
 std::string ReadFile(const fs::path& path) {

@@ -81,7 +81,7 @@ struct HintScene : GameScene {
     AudioTest::WriteWav(temp / "content/audio/sfx/hint_use.wav", 22050);
     temp.Write("content/templates/systems/Locale.json", ReadFixture("puzzle/templates/systems/Locale.json"));
     temp.Write("content/locale/locale_en.txt",
-               R"({"hint1": "Open the gate.", "hint2": "Wind the clock.", "hint3": "Search the cellar.",
+               R"({"hint1": "Open the gate.", "hint2": "Wind the clock.", "hint3": "Search the cellar.", "hint_none": "All done here.",
                    "hint_clock": "The hands point at the door."})");
     temp.Write("content/templates/systems/Persisters.json", R"({"name": "GamePersisters",
         "components": [{"type": "GamePersisters"}], "children": [
@@ -228,13 +228,13 @@ TEST_F(HintScene, AskingForAHintDuringAMoveDoesNothingAndIsSilent) {
   EXPECT_TRUE(spy.Saw("hint", ViewState::WillAppear));
 }
 
-TEST_F(HintScene, WithEveryHintPassedTheScreenShowsTheTextForNoId) {
+TEST_F(HintScene, WithEveryHintPassedTheScreenSaysThereIsNothingMoreToTell) {
   BuildHintGame();
   for (const char* id : {"hint1", "hint2", "hint3"}) ASSERT_TRUE(hints->RemoveHint(id));
   hints->ShowView();
   Frame();
   EXPECT_TRUE(spy.Saw("hint", ViewState::WillAppear));
-  EXPECT_EQ(hintText->GetText(), "??");
+  EXPECT_EQ(hintText->GetText(), "All done here.");
   EXPECT_FALSE(Object("Screens/Hint/View/Reveal")->IsActiveSelf());
 }
 
@@ -262,7 +262,7 @@ TEST_F(HintScene, WithoutAHintPersisterTheButtonOpensTheScreenWithNoHint) {
   Frame();
   EXPECT_TRUE(spy.Saw("hint", ViewState::WillAppear));
   EXPECT_EQ(Plays("hint_use"), 1);
-  EXPECT_EQ(hintText->GetText(), "??");
+  EXPECT_EQ(hintText->GetText(), "All done here.");
 }
 
 }  // namespace
