@@ -2,9 +2,13 @@
 
 #include "content/BrackmereGetCharName.h"
 #include "content/BrackmereNamePersister.h"
-#include "content/ResetPrompt.h"
+#include "content/EndingForceDone.h"
+#include "content/LS3Screen.h"
+#include "content/M13Screen.h"
+#include "content/M16Screen.h"
+#include "content/MN7Screen.h"
+#include "content/TreeScreen.h"
 #include "content/SceneLoader.h"
-#include "content/StatusLine.h"
 #include "content/WorkshopPlace.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/MethodRegistry.h"
@@ -14,14 +18,16 @@
 namespace Quenby::Brackmere {
 
 void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::MethodRegistry& methods) {
-  components.Register<StatusLine>("StatusLine");
-  components.Register<ResetPrompt>("ResetPrompt");
   components.Register<SceneLoader>("SceneLoader");
   components.Register<WorkshopPlace>("WorkshopPlace");
   components.Register<BrackmereNamePersister>("BrackmereNamePersister");
   components.Register<BrackmereGetCharName>("BrackmereGetCharName");
-  methods.Register<StatusLine>("StatusLine", "Show", &StatusLine::Show);
-  methods.Register<ResetPrompt>("ResetPrompt", "Ask", &ResetPrompt::Ask);
+  components.Register<EndingForceDone>("EndingForceDone");
+  components.Register<LS3Screen>("LS3Screen");
+  components.Register<TreeScreen>("TreeScreen");
+  components.Register<M13Screen>("M13Screen");
+  components.Register<M16Screen>("M16Screen");
+  components.Register<MN7Screen>("MN7Screen");
   methods.Register<SceneLoader>("SceneLoader", "Load", &SceneLoader::Load);
 }
 

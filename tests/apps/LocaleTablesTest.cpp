@@ -27,7 +27,7 @@ using Orvane::Serialization::CJson;
 // Ids that code looks up rather than documents: alerts, statuses and the settings texts.
 const std::vector<std::string> kCodeIds = {
     "menu_subtitle",    "menu_play",        "menu_settings",          "menu_reset",
-    "menu_status_play", "menu_status_reset_done", "menu_status_reset_kept", "settings_title",
+    "settings_title",
     "settings_music",   "settings_effects", "settings_language",      "settings_close",
     "alert_yes",        "alert_no",         "alert_loading",          "alert_reset_title",
     "alert_reset_game", "alert_skip_puzzle", "alert_skip_need_item",  "alert_skip_need_note",
