@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 
@@ -133,6 +134,15 @@ void ReplayRunner::RunStep(const ReplayStep& step) {
       const Label* label = o->GetComponentInChildren<Label>();
       if (!label) Fail(step, "a label at '" + step.path + "'", "an object without one");
       else if (label->GetText() != step.text) Fail(step, "text \"" + step.text + "\"", "\"" + label->GetText() + "\"");
+      break;
+    }
+    case Kind::ExpectValue: {
+      SceneObject* o = Require(step);
+      if (!o) break;
+      const Slider* slider = o->GetComponentInChildren<Slider>();
+      if (!slider) Fail(step, "a slider at '" + step.path + "'", "an object without one");
+      else if (std::fabs(slider->GetValue() - step.x) > 0.01f)
+        Fail(step, "value " + std::to_string(step.x), std::to_string(slider->GetValue()));
       break;
     }
     case Kind::ExpectActive:

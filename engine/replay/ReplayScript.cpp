@@ -47,6 +47,7 @@ ReplayParseResult ParseReplay(const std::string& text) {
       {"wait", Kind::Wait},
       {"frames", Kind::Frames},
       {"expect-text", Kind::ExpectText},
+      {"expect-value", Kind::ExpectValue},
       {"expect-active", Kind::ExpectActive},
       {"expect-inactive", Kind::ExpectInactive},
       {"expect-scene", Kind::ExpectScene},
@@ -122,6 +123,12 @@ ReplayParseResult ParseReplay(const std::string& text) {
         if (!ok) fail("frames takes a whole number");
         break;
       }
+      case Kind::ExpectValue:
+        // PATH VALUE: the slider's value, within 0.01.
+        ok = args.size() == 2 && ParseFloat(args[1], step.x);
+        if (ok) step.path = args[0];
+        else fail("expect-value takes PATH VALUE");
+        break;
       case Kind::ExpectText: {
         auto [path, expected] = SplitWord(rest);
         step.path = path;

@@ -24,7 +24,7 @@
 namespace Engine {
 
 struct ReplayStep {
-  enum class Kind { Tap, TapAt, Drag, Type, Key, Wait, Frames, ExpectText, ExpectActive, ExpectInactive, ExpectScene, ExpectSound, ExpectNoSound, Screenshot };
+  enum class Kind { Tap, TapAt, Drag, Type, Key, Wait, Frames, ExpectText, ExpectValue, ExpectActive, ExpectInactive, ExpectScene, ExpectSound, ExpectNoSound, Screenshot };
   Kind kind = Kind::Frames;
   int line = 0;
   std::string path;  // object path, key name, scene name or file, by kind

@@ -55,6 +55,8 @@ void PCMenuController::StartSceneController(Core::ISceneStarter& sceneStarter) {
   if (!m_namePersister) Engine::Log::Error("PCMenuController: no character-name persister; a new game cannot start");
   SetStartButtons();
   if (m_moreGameButton && m_moreGameButton->GetRect()) m_moreGameButton->GetRect()->SetAnchoredX(0.0f);
+  // A build with no links to other games has nothing to show there.
+  if (m_moreGameButton) m_moreGameButton->SetActive(HasMoreGames());
 
   // The sliders show the saved volumes before they listen, so setting them changes nothing.
   if (m_settingsPersister) {
@@ -181,6 +183,16 @@ void PCMenuController::OpenMoreGames(int index) {
                             : index == 2 ? (amazon ? m_system->MoreAmazon2 : m_system->MoreAndroid2)
                                          : (amazon ? m_system->MoreAmazon3 : m_system->MoreAndroid3);
   Core::OrvaneEngine::OpenURLiOS(link);
+}
+
+bool PCMenuController::HasMoreGames() const {
+  if (!m_system) return false;
+  const bool amazon = m_system->IsAmazon;
+  for (const std::string* link : {amazon ? &m_system->MoreAmazon1 : &m_system->MoreAndroid1,
+                                  amazon ? &m_system->MoreAmazon2 : &m_system->MoreAndroid2,
+                                  amazon ? &m_system->MoreAmazon3 : &m_system->MoreAndroid3, &m_system->Facebook})
+    if (!link->empty()) return true;
+  return false;
 }
 
 void PCMenuController::OnFacebook() {

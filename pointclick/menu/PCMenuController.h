@@ -91,6 +91,9 @@ class PCMenuController : public Engine::Component, public Core::ISceneController
   bool OnBackKey();
   void OnDestroyed() override;
 
+  // Whether the build links to any other game or to the social page.
+  bool HasMoreGames() const;
+
   // Play when no game exists, continue when one does.
   void SetStartButtons();
   // Writes the settings record on its own.

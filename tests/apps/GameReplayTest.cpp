@@ -85,6 +85,11 @@ TEST(GameProgram, DemoReplayGoesThroughTheTitleScreenItsSettingsTheResetQuestion
   EXPECT_NE(settings.find("\"Lang\":\"en\""), std::string::npos) << settings;
   std::ifstream name(dir.path / "data" / "charname.txt");
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(name)), std::istreambuf_iterator<char>()), R"({"m_currentName":""})");
+
+  // A second start shows them on the settings screen.
+  const auto again = RunGame("--headless --replay " + std::string(BRACKMERE_ASSETS_DIR) + "/replays/demo-again.txt" +
+                             " --screenshot-dir " + dir.path.string() + " --data-dir " + (dir.path / "data").string());
+  EXPECT_EQ(again.status, 0) << again.output;
 }
 
 TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {

@@ -57,6 +57,8 @@ TEST(ReplayScript, BadLinesAreReportedWithTheirNumbers) {
       {"frames 2.5", "frames takes a whole number"},
       {"type", "type needs a text"},
       {"expect-text", "expect-text takes PATH TEXT"},
+      {"expect-value Canvas/Slider", "expect-value takes PATH VALUE"},
+      {"expect-value Canvas/Slider half", "expect-value takes PATH VALUE"},
   };
   for (const Case& c : cases) {
     const auto r = ParseReplay(std::string("frames 1\n") + c.line + "\n");
