@@ -60,6 +60,13 @@ class World {
   void RunPendingStarts();
   long FrameCount() const { return m_frameCount; }
 
+  // ---- the app leaving ----
+  // Called when the app is about to stop running (its window closes, it goes to the background):
+  // the last moment to save. Listeners are called newest first; a listener may remove itself.
+  int AddSuspendListener(std::function<void()> listener);
+  bool RemoveSuspendListener(int id);
+  void Suspend();
+
   // ---- building ----
   // While a document is being built, created hooks wait until the outermost EndConstruction.
   void BeginConstruction() { ++m_constructionDepth; }
@@ -77,6 +84,9 @@ class World {
   std::unique_ptr<SceneObject> ReleaseRoot(SceneObject* object);
 
  private:
+  std::vector<std::pair<int, std::function<void()>>> m_suspendListeners;
+  int m_nextSuspendListener = 1;
+
   void DestroyNow(SceneObject* object);
   void FlushDestroyed();
   void CallCreated(Component* component);

@@ -11,6 +11,7 @@
 #include "orvane/serialization/GamePersisters.h"
 #include "pointclick/PCConstants.h"
 #include "pointclick/diary/DiaryController.h"
+#include "pointclick/game/PCPuzzleController.h"
 #include "pointclick/diary/ZoomDiaryController.h"
 #include "pointclick/diary/ZoomNoteController.h"
 #include "pointclick/hints/HintPuzzleController.h"
@@ -30,6 +31,7 @@ void PCGameMainController::StartSceneController(Core::ISceneStarter& sceneStarte
     if (auto* part = dynamic_cast<ISubGameController*>(component))
       m_subControllers.push_back({part, Engine::Ref<Engine::Component>(component)});
   }
+  if (m_suspendListener == 0) m_suspendListener = GetWorld()->AddSuspendListener([this] { OnSuspend(); });
   // A part started here may build objects (the scene flow builds the first place); the list is
   // copied so that what is started is exactly what was collected.
   const std::vector<Part> parts = m_subControllers;
@@ -45,6 +47,15 @@ void PCGameMainController::UpdateSceneController(float dt) {
 ISubGameController* PCGameMainController::SubControllerAt(size_t index) const {
   const Part& part = m_subControllers[index];
   return part.life.Get() ? part.controller : nullptr;
+}
+
+void PCGameMainController::OnSuspend() {
+  if (auto* flow = FindSubController<PCPuzzleController>()) flow->SaveConsistently();
+  else if (m_persisters) m_persisters->SaveAll();
+}
+
+void PCGameMainController::OnDestroyed() {
+  if (m_suspendListener != 0) GetWorld()->RemoveSuspendListener(m_suspendListener);
 }
 
 void PCGameMainController::ToMainMenu() {

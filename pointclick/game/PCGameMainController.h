@@ -37,6 +37,9 @@ class PCGameMainController : public Engine::Component,
 
   // Bound to the pause screen's button: all sound stops, everything is saved, the title loads.
   void ToMainMenu();
+  // The app is leaving (window closed, gone to the background): everything is saved, consistently.
+  void OnSuspend();
+  void OnDestroyed() override;
 
   InventoryController* GetInventoryController() override;
   DiaryController* GetDiaryController() override;
@@ -59,6 +62,7 @@ class PCGameMainController : public Engine::Component,
   std::vector<Part> m_subControllers;
   Serialization::GamePersisters* m_persisters = nullptr;
   Audio::SfxManager* m_sfxManager = nullptr;
+  int m_suspendListener = 0;
 };
 
 }  // namespace Orvane::PointClick

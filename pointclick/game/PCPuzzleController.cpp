@@ -5,6 +5,7 @@
 #include "orvane/core/ISceneStarter.h"
 #include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/PuzzleEntity.h"
+#include "orvane/puzzle/Puzzleable.h"
 #include "orvane/puzzle/PuzzleEntityContainer.h"
 #include "orvane/serialization/GamePersisters.h"
 #include "orvane/tween/ITween.h"
@@ -135,6 +136,24 @@ void PCPuzzleController::UpdateSubGameController(float dt) {
     OtherContainer()->FlushPuzzleEntities();
   }
   CurrentContainer()->UpdatePuzzleContainer(dt);
+}
+
+void PCPuzzleController::SaveConsistently() {
+  std::vector<Puzzle::PuzzleableData*> solving;
+  for (Puzzle::PuzzleEntityContainer* container : m_puzzleContainers) {
+    if (!container) continue;
+    for (Puzzle::PuzzleEntity* entity : container->PuzzleEntities()) {
+      if (!entity) continue;
+      for (Puzzle::IPuzzleable* puzzleable : entity->Puzzleables()) {
+        auto* full = dynamic_cast<Puzzle::Puzzleable*>(puzzleable);
+        if (full && full->State() == Puzzle::PuzzleableState::Solving && !full->PuzzleData().m_hasSolved)
+          solving.push_back(&full->PuzzleData());
+      }
+    }
+  }
+  for (Puzzle::PuzzleableData* data : solving) data->m_hasSolved = true;
+  if (m_persisters) m_persisters->SaveAll();
+  for (Puzzle::PuzzleableData* data : solving) data->m_hasSolved = false;
 }
 
 void PCPuzzleController::ReceiveMessage(NextSceneEv ev) { SetNextScene(ev.m_sceneId); }

@@ -57,6 +57,10 @@ class PCPuzzleController : public Engine::Component,
   // names no place (logged).
   bool SetNextScene(const std::string& sceneId);
 
+  // Saves every record as the app leaves: a puzzle in its solving phase has already taken what it
+  // needed (an item used up), so it is written as solved, and goes on with its solving after.
+  void SaveConsistently();
+
   void ReceiveMessage(NextSceneEv ev) override;
   void ReceiveMessage(Puzzle::WillShowPuzzleEntityEv ev) override;
 

@@ -35,6 +35,8 @@ void PCMenuController::StartSceneController(Core::ISceneStarter& sceneStarter) {
   if (m_screenManager) m_screenManager->AddScreenListener(*this);
   if (Engine::EventSystem* events = GetWorld()->GetServices().events)
     m_keyListener = events->AddKeyListener([this](Engine::Key key) { return key == Engine::Key::Escape && OnBackKey(); });
+  // The title changes only the settings; they are kept if the app leaves now.
+  m_suspendListener = GetWorld()->AddSuspendListener([this] { SaveSettings(); });
   if (Core::OrvaneEngine* engine = sceneStarter.Engine()) {
     m_system = engine->GetSystem<PCSystem>(true);
     m_persisters = engine->GetSystem<Serialization::GamePersisters>(true);
@@ -82,6 +84,7 @@ void PCMenuController::StartSceneController(Core::ISceneStarter& sceneStarter) {
 }
 
 void PCMenuController::OnDestroyed() {
+  if (m_suspendListener != 0) GetWorld()->RemoveSuspendListener(m_suspendListener);
   if (m_keyListener == 0) return;
   if (Engine::EventSystem* events = GetWorld()->GetServices().events) events->RemoveKeyListener(m_keyListener);
 }

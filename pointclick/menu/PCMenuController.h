@@ -116,6 +116,7 @@ class PCMenuController : public Engine::Component, public Core::ISceneController
   UI::CScreenManager* m_screenManager = nullptr;
   bool m_loadingGame = false;
   int m_keyListener = 0;
+  int m_suspendListener = 0;
 };
 
 }  // namespace Orvane::PointClick

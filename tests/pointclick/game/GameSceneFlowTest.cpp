@@ -232,4 +232,22 @@ TEST_F(GameScene, PlayBlockerWaitsForTheNamedEntityOfAnotherPlace) {
   EXPECT_TRUE(safe->CanPlay()) << "asked afresh at every check, from the live records";
 }
 
+TEST_F(GameScene, LeavingTheAppSavesAPuzzleInItsSolvingPhaseAsSolvedAndLetsItFinish) {
+  BuildGame();
+  FramesUntilIdle();
+  Puzzleable* gate = PuzzleableAt("Hall/Gate");
+  ASSERT_NE(gate, nullptr);
+  // What a solve has taken (an item used up) is gone by now: the record on disk says solved too.
+  gate->SetIsBusy(true);
+  world.Suspend();
+  EXPECT_TRUE(SavedSolved(Data("e1.txt"), 0, 0));
+  EXPECT_FALSE(SavedSolved(Data("e1.txt"), 0, 1)) << "an idle puzzle is saved as it is";
+  // In the game the solve goes on as it was.
+  EXPECT_FALSE(scenes->GetPuzzleableData("e1", "gate")->m_hasSolved);
+  EXPECT_EQ(gate->State(), Orvane::Puzzle::PuzzleableState::Solving);
+  gate->SetIsBusy(false);
+  world.Suspend();
+  EXPECT_FALSE(SavedSolved(Data("e1.txt"), 0, 0)) << "no longer solving, not solved";
+}
+
 }  // namespace
