@@ -193,25 +193,15 @@ void World::Clear() {
   m_endOfFrame.clear();
 }
 
-int World::AddSuspendListener(std::function<void()> listener) {
-  const int id = m_nextSuspendListener++;
-  m_suspendListeners.emplace_back(id, std::move(listener));
-  return id;
-}
+int World::AddSuspendListener(std::function<void()> listener) { return m_suspendListeners.Add(std::move(listener)); }
 
-bool World::RemoveSuspendListener(int id) {
-  const auto before = m_suspendListeners.size();
-  std::erase_if(m_suspendListeners, [id](const auto& entry) { return entry.first == id; });
-  return m_suspendListeners.size() != before;
-}
+bool World::RemoveSuspendListener(int id) { return m_suspendListeners.Remove(id); }
 
 void World::Suspend() {
-  const auto listeners = m_suspendListeners;
-  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
-    const bool live = std::any_of(m_suspendListeners.begin(), m_suspendListeners.end(),
-                                  [&](const auto& entry) { return entry.first == it->first; });
-    if (live) it->second();
-  }
+  m_suspendListeners.ForEachNewestFirst([](const std::function<void()>& listener) {
+    listener();
+    return true;
+  });
 }
 
 }  // namespace Engine

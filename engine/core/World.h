@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Services.h"
 
@@ -84,8 +85,7 @@ class World {
   std::unique_ptr<SceneObject> ReleaseRoot(SceneObject* object);
 
  private:
-  std::vector<std::pair<int, std::function<void()>>> m_suspendListeners;
-  int m_nextSuspendListener = 1;
+  ListenerList<void()> m_suspendListeners;
 
   void DestroyNow(SceneObject* object);
   void FlushDestroyed();

@@ -2,8 +2,6 @@
 // and drag rules per pointer, touch polling, and the keyboard focus.
 #include "engine/input/EventSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -294,25 +292,12 @@ void EventSystem::FeedKey(Key key) {
     focus->OnKey(key);
     return;
   }
-  // A copy: a listener may add or remove listeners (a screen it closes goes, say).
-  const auto listeners = m_keyListeners;
-  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
-    const bool live = std::any_of(m_keyListeners.begin(), m_keyListeners.end(),
-                                  [&](const auto& entry) { return entry.first == it->first; });
-    if (live && it->second(key)) return;
-  }
+  // The newest listener first: the screen opened last closes first.
+  m_keyListeners.ForEachNewestFirst([key](const KeyListener& listener) { return !listener(key); });
 }
 
-int EventSystem::AddKeyListener(KeyListener listener) {
-  const int id = m_nextKeyListener++;
-  m_keyListeners.emplace_back(id, std::move(listener));
-  return id;
-}
+int EventSystem::AddKeyListener(KeyListener listener) { return m_keyListeners.Add(std::move(listener)); }
 
-bool EventSystem::RemoveKeyListener(int id) {
-  const auto before = m_keyListeners.size();
-  std::erase_if(m_keyListeners, [id](const auto& entry) { return entry.first == id; });
-  return m_keyListeners.size() != before;
-}
+bool EventSystem::RemoveKeyListener(int id) { return m_keyListeners.Remove(id); }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvents.h"
 
@@ -97,8 +98,7 @@ class EventSystem {
   ITextReceiver* m_focus = nullptr;
   Ref<Component> m_focusComponent;  // the focused receiver as a component, to notice its destruction
   bool m_focusIsComponent = false;
-  std::vector<std::pair<int, KeyListener>> m_keyListeners;
-  int m_nextKeyListener = 1;
+  ListenerList<bool(Key)> m_keyListeners;
 };
 
 }  // namespace Engine

@@ -217,9 +217,7 @@ SDL_Surface* Sprite::SurfaceForDrawing(int pixelWidth, int pixelHeight, bool gra
     }
   }
   SurfacePtr raster;
-  auto job = std::find_if(m_jobs.begin(), m_jobs.end(), [&](const std::shared_ptr<BackgroundJob>& j) {
-    return j->width == w && j->height == h && j->grayscale == grayscale;
-  });
+  auto job = FindJob(w, h, grayscale);
   if (job != m_jobs.end()) {
     if (!(*job)->done.load(std::memory_order_acquire)) {
       if (inBackground) return nullptr;
@@ -260,11 +258,15 @@ SDL_Surface* Sprite::SurfaceForDrawing(int pixelWidth, int pixelHeight, bool gra
   return m_rasters.front().surface.get();
 }
 
+std::vector<std::shared_ptr<Sprite::BackgroundJob>>::iterator Sprite::FindJob(int width, int height, bool grayscale) const {
+  return std::find_if(m_jobs.begin(), m_jobs.end(), [&](const std::shared_ptr<BackgroundJob>& j) {
+    return j->width == width && j->height == height && j->grayscale == grayscale;
+  });
+}
+
 bool Sprite::IsRasterPending(int pixelWidth, int pixelHeight, bool grayscale) const {
   const auto [w, h] = RasterSizeFor(pixelWidth, pixelHeight);
-  return std::any_of(m_jobs.begin(), m_jobs.end(), [&](const std::shared_ptr<BackgroundJob>& j) {
-    return j->width == w && j->height == h && j->grayscale == grayscale;
-  });
+  return FindJob(w, h, grayscale) != m_jobs.end();
 }
 
 void Sprite::WaitForBackgroundRasters() { RasterThread().WaitIdle(); }

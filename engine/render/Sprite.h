@@ -100,6 +100,9 @@ class Sprite {
   mutable SurfacePtr m_grayscale;
   mutable std::list<Raster> m_rasters;
   mutable std::vector<std::shared_ptr<BackgroundJob>> m_jobs;
+
+  // The queued raster of that size, or m_jobs.end().
+  std::vector<std::shared_ptr<BackgroundJob>>::iterator FindJob(int width, int height, bool grayscale) const;
 };
 
 // A copy of an RGBA32 surface with each pixel's colour replaced by its luminance.

@@ -1,6 +1,8 @@
 // The screen manager: creating the view manager and passing switches and listeners on to it.
 #include "orvane/ui/CScreenManager.h"
 
+#include "orvane/ui/IView.h"
+
 #include "engine/core/Log.h"
 #include "orvane/ui/IViewComponent.h"
 #include "orvane/ui/IViewListener.h"
@@ -36,6 +38,12 @@ void CScreenManager::AddScreenListener(IViewListener& listener) {
     return;
   }
   m_viewManager->AddViewListener(listener);
+}
+
+std::string CScreenManager::TopScreenId() const {
+  if (!m_viewManager) return {};
+  const std::vector<IView*> showing = m_viewManager->GetShowings();
+  return showing.empty() ? std::string() : showing.back()->GetViewData().m_viewId;
 }
 
 }  // namespace Orvane::UI

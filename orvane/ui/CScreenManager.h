@@ -54,6 +54,8 @@ class CScreenManager : public Engine::Component, public Core::ISceneController {
 
   // Null before InitSceneController.
   CViewManager* GetViewManager() const { return m_viewManager.get(); }
+  // The id of the screen shown last (the top of the stack); empty when none is shown.
+  std::string TopScreenId() const;
 
  private:
   std::unique_ptr<CViewManager> m_viewManager;

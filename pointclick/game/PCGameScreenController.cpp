@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
-#include "orvane/ui/CViewManager.h"
-#include "orvane/ui/IView.h"
 #include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
@@ -43,11 +41,9 @@ void PCGameScreenController::OnDestroyed() {
 }
 
 bool PCGameScreenController::OnBackKey() {
-  UI::CViewManager* views = m_screenManager ? m_screenManager->GetViewManager() : nullptr;
-  if (!views) return false;
-  const std::vector<UI::IView*> showing = views->GetShowings();
-  const bool inGame = showing.empty() || showing.back()->GetViewData().m_viewId == PCConstants::ScreenGameId;
-  if (inGame) ShowPause();
+  if (!m_screenManager) return false;
+  const std::string top = m_screenManager->TopScreenId();
+  if (top.empty() || top == PCConstants::ScreenGameId) ShowPause();
   else ShowGame();
   return true;
 }

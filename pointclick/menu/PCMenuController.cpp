@@ -19,8 +19,6 @@
 #include "orvane/ui/AlertManager.h"
 #include "orvane/ui/AlertWindow.h"
 #include "orvane/ui/CScreenManager.h"
-#include "orvane/ui/CViewManager.h"
-#include "orvane/ui/IView.h"
 #include "pointclick/PCConstants.h"
 #include "pointclick/PCSettingsPersister.h"
 #include "pointclick/PCSystem.h"
@@ -90,11 +88,10 @@ void PCMenuController::OnDestroyed() {
 }
 
 bool PCMenuController::OnBackKey() {
-  UI::CViewManager* views = m_screenManager ? m_screenManager->GetViewManager() : nullptr;
-  if (!views) return false;
-  const std::vector<UI::IView*> showing = views->GetShowings();
-  if (showing.empty() || showing.back()->GetViewData().m_viewId == PCConstants::ScreenGameId) return false;
-  m_screenManager->ShowScreen(showing.back()->GetViewData().m_viewId, false);
+  if (!m_screenManager) return false;
+  const std::string top = m_screenManager->TopScreenId();
+  if (top.empty() || top == PCConstants::ScreenGameId) return false;
+  m_screenManager->ShowScreen(top, false);
   return true;
 }
 
@@ -179,23 +176,24 @@ void PCMenuController::ResetGame() {
       .SetCallbackNo(true, nullptr, true);
 }
 
-void PCMenuController::OpenMoreGames(int index) {
-  if (!m_system) return;
+const std::string& PCMenuController::MoreGamesLink(int index) const {
   const bool amazon = m_system->IsAmazon;
-  const std::string& link = index == 1   ? (amazon ? m_system->MoreAmazon1 : m_system->MoreAndroid1)
-                            : index == 2 ? (amazon ? m_system->MoreAmazon2 : m_system->MoreAndroid2)
-                                         : (amazon ? m_system->MoreAmazon3 : m_system->MoreAndroid3);
-  Core::OrvaneEngine::OpenURLiOS(link);
+  switch (index) {
+    case 1: return amazon ? m_system->MoreAmazon1 : m_system->MoreAndroid1;
+    case 2: return amazon ? m_system->MoreAmazon2 : m_system->MoreAndroid2;
+    default: return amazon ? m_system->MoreAmazon3 : m_system->MoreAndroid3;
+  }
+}
+
+void PCMenuController::OpenMoreGames(int index) {
+  if (m_system) Core::OrvaneEngine::OpenURLiOS(MoreGamesLink(index));
 }
 
 bool PCMenuController::HasMoreGames() const {
   if (!m_system) return false;
-  const bool amazon = m_system->IsAmazon;
-  for (const std::string* link : {amazon ? &m_system->MoreAmazon1 : &m_system->MoreAndroid1,
-                                  amazon ? &m_system->MoreAmazon2 : &m_system->MoreAndroid2,
-                                  amazon ? &m_system->MoreAmazon3 : &m_system->MoreAndroid3, &m_system->Facebook})
-    if (!link->empty()) return true;
-  return false;
+  for (int index = 1; index <= 3; ++index)
+    if (!MoreGamesLink(index).empty()) return true;
+  return !m_system->Facebook.empty();
 }
 
 void PCMenuController::OnFacebook() {

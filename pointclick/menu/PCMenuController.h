@@ -101,6 +101,8 @@ class PCMenuController : public Engine::Component, public Core::ISceneController
 
  private:
   void PlayTap();
+  // The build's link of a more-games entry (1 to 3) for its app market; needs m_system.
+  const std::string& MoreGamesLink(int index) const;
   void OpenMoreGames(int index);
   void ShowNameMessage(const std::string& localeId);
 

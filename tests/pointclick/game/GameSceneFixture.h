@@ -171,10 +171,11 @@ struct GameScene : ::testing::Test {
   std::string Data(const std::string& name) const { return temp.Read("data/" + name); }
   bool HasData(const std::string& name) const { return temp.Has("data/" + name); }
 
-  void BuildHost() {
+  // The host with these system templates (by default sound effects, the records and the cameras).
+  void BuildHost(const std::string& systems = R"("templates/systems/Audio", "templates/systems/Persisters",
+                                               "templates/systems/Cameras")") {
     SceneObject* object = Engine::DocumentLoader(world).InstantiateText(
-        R"({"name": "Engine", "components": [{"type": "OrvaneEngine", "m_systemTemplates":
-            ["templates/systems/Audio", "templates/systems/Persisters", "templates/systems/Cameras"]}]})",
+        R"({"name": "Engine", "components": [{"type": "OrvaneEngine", "m_systemTemplates": [)" + systems + "]}]}",
         "host");
     host = object ? object->GetComponent<Orvane::Core::OrvaneEngine>() : nullptr;
     ASSERT_NE(host, nullptr);

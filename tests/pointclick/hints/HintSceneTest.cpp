@@ -98,18 +98,9 @@ struct HintScene : GameScene {
   }
 
   void BuildHintHost() {
-    SceneObject* object = Engine::DocumentLoader(world).InstantiateText(
-        R"({"name": "Engine", "components": [{"type": "OrvaneEngine", "m_systemTemplates":
-            ["templates/systems/Audio", "templates/systems/Locale", "templates/systems/Persisters",
-             "templates/systems/Cameras"]}]})",
-        "host");
-    host = object ? object->GetComponent<Orvane::Core::OrvaneEngine>() : nullptr;
-    ASSERT_NE(host, nullptr);
-    persisters = host->GetSystem<Orvane::Serialization::GamePersisters>();
-    ASSERT_NE(persisters, nullptr);
-    scenes = persisters->GetPersister<Orvane::PointClick::PCScenePersister>();
-    progress = persisters->GetPersister<Orvane::PointClick::PCProgressPersister>();
-    hintPersister = persisters->GetPersister<HintPersister>();
+    BuildHost(R"("templates/systems/Audio", "templates/systems/Locale", "templates/systems/Persisters",
+                 "templates/systems/Cameras")");
+    if (persisters) hintPersister = persisters->GetPersister<HintPersister>();
   }
 
   void BuildHintGame() {

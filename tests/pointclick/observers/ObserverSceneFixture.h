@@ -85,17 +85,9 @@ struct ObserverScene : GameScene {
   // The host with music, effects, the records, the cameras and the locale table; then the game
   // scene, played until its first place has faded in. The music plays the first play list.
   void Open() {
-    SceneObject* object = Engine::DocumentLoader(world).InstantiateText(
-        R"({"name": "Engine", "components": [{"type": "OrvaneEngine", "m_systemTemplates":
-            ["templates/systems/Audio", "templates/systems/Persisters", "templates/systems/Cameras",
-             "templates/systems/Locale"]}]})",
-        "host");
-    host = object ? object->GetComponent<Orvane::Core::OrvaneEngine>() : nullptr;
-    ASSERT_NE(host, nullptr);
-    persisters = host->GetSystem<Orvane::Serialization::GamePersisters>();
+    BuildHost(R"("templates/systems/Audio", "templates/systems/Persisters", "templates/systems/Cameras",
+                 "templates/systems/Locale")");
     ASSERT_NE(persisters, nullptr);
-    scenes = persisters->GetPersister<Orvane::PointClick::PCScenePersister>();
-    progress = persisters->GetPersister<Orvane::PointClick::PCProgressPersister>();
     music = host->GetSystem<Orvane::Audio::AudioSystem>()->GetManager<Orvane::Audio::BgmManager>();
     ASSERT_NE(music, nullptr);
     music->OnChangeScene(0);
