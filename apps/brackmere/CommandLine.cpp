@@ -30,6 +30,10 @@ std::string UsageText() {
          "  --screenshot-dir DIR where a replay's screenshot steps write (default: beside the replay)\n"
          "  --size WxH           window size, or the headless screen size (default 1280x720;\n"
          "                       headless 1920x1080)\n"
+         "  --timings            headless: print the time from start to the first drawn frame\n"
+         "                       and the slowest frame\n"
+         "  --record-saves DIR   also copy every save the game makes, whole and numbered, into\n"
+         "                       DIR (for checking that saves stay consistent)\n"
          "\n"
          "exit status: 0 done, 1 a replay check failed, 2 bad command line or replay,\n"
          "             3 no display could be opened, 4 the game could not start\n";
@@ -69,6 +73,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.screenshotFile)) break;
     } else if (a == "--screenshot-dir") {
       if (!value(o.screenshotDir)) break;
+    } else if (a == "--timings") {
+      o.timings = true;
+    } else if (a == "--record-saves") {
+      if (!value(o.recordSavesDir)) break;
     } else if (a == "--size") {
       if (!value(v)) break;
       const size_t x = v.find('x');
@@ -82,8 +90,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!result.error.empty()) break;
   }
   if (result.error.empty() && !o.headless) {
-    if (!o.replayFile.empty() || !o.screenshotFile.empty() || o.frames >= 0)
-      result.error = "--replay, --screenshot and --frames need --headless";
+    if (!o.replayFile.empty() || !o.screenshotFile.empty() || o.frames >= 0 || o.timings)
+      result.error = "--replay, --screenshot, --frames and --timings need --headless";
   }
   return result;
 }

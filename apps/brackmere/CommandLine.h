@@ -20,6 +20,8 @@ struct CommandLine {
   int width = 1280;            // window size, and the headless screen size when set
   int height = 720;
   bool sizeGiven = false;
+  std::string recordSavesDir;  // every save also copied there, numbered (for checking saves)
+  bool timings = false;        // headless: print the start-up time and the slowest frame
 };
 
 struct CommandLineResult {

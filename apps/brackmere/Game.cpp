@@ -1,5 +1,7 @@
 #include "apps/brackmere/Game.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,14 @@ bool ReadFile(const std::string& path, std::string& text) {
   return true;
 }
 
+void PrintFrameTimes(const Engine::Application& app) {
+  const Engine::FrameTimes& times = app.GetFrameTimes();
+  if (times.frames == 0) return;
+  std::printf("frames: %d, mean %.2f ms, slowest %.2f ms (frame %d, at %.2f s)\n", times.frames,
+              times.totalMs / times.frames, times.slowestMs, times.slowestFrame,
+              times.slowestFrame * app.Options().fixedFrameTime);
+}
+
 int RunHeadless(Engine::Application& app, const CommandLine& options) {
   int failures = 0;
   if (!options.replayFile.empty()) {
@@ -96,6 +106,7 @@ int RunHeadless(Engine::Application& app, const CommandLine& options) {
   const int frames = options.frames >= 0 ? options.frames : (options.replayFile.empty() ? 60 : 1);
   app.RunFrames(frames);
   if (!options.screenshotFile.empty() && !app.SaveScreenshot(options.screenshotFile)) return kCannotStart;
+  if (options.timings) PrintFrameTimes(app);
   if (failures > 0) {
     std::cout << "replay: " << failures << " check(s) failed\n";
     return kCheckFailed;
@@ -106,6 +117,7 @@ int RunHeadless(Engine::Application& app, const CommandLine& options) {
 }  // namespace
 
 int RunGame(const CommandLine& options, const std::string& programPath) {
+  const auto started = std::chrono::steady_clock::now();
   RegisterGameTypes();
   Engine::ApplicationOptions app;
   app.headless = options.headless;
@@ -114,6 +126,7 @@ int RunGame(const CommandLine& options, const std::string& programPath) {
   app.seed = options.seed;
   app.width = options.width;
   app.height = options.height;
+  app.saveRecordFolder = options.recordSavesDir;
   if (options.headless && !options.sizeGiven) {
     app.width = 1920;
     app.height = 1080;
@@ -127,6 +140,13 @@ int RunGame(const CommandLine& options, const std::string& programPath) {
   if (!application.LoadFirstScene()) {
     std::cerr << "brackmere: the first scene could not be loaded from " << app.contentRoot << "\n";
     return kCannotStart;
+  }
+  if (options.headless && options.timings) {
+    // The first frame as a window would show it: stepped once, then drawn.
+    application.RunFrame(app.fixedFrameTime);
+    application.DrawOffscreen();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::printf("start-up: %.1f ms to the first drawn frame\n", ms);
   }
   return options.headless ? RunHeadless(application, options) : application.RunWindowLoop();
 }

@@ -50,7 +50,10 @@ bool Application::Start(std::string& error) {
     return false;
   }
   Log::OpenFile(m_storage->GetPath("brackmere.log"));
+  // Before anything is read: a save a crash cut short is finished, and what it left is removed.
+  m_storage->FinishInterruptedSave();
   m_storage->RemoveOrphanedTemporaries();
+  if (!m_options.saveRecordFolder.empty()) m_storage->SetSaveRecordFolder(m_options.saveRecordFolder);
   // Saves are written behind the frames: a save during play never waits for the disk.
   m_storage->SetWriteBehind(true);
 
@@ -111,6 +114,18 @@ void Application::DeliverInput() {
 }
 
 void Application::RunFrame(float dt) {
+  const auto start = std::chrono::steady_clock::now();
+  StepFrame(dt);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (ms > m_frameTimes.slowestMs) {
+    m_frameTimes.slowestMs = ms;
+    m_frameTimes.slowestFrame = m_frameTimes.frames;
+  }
+  m_frameTimes.totalMs += ms;
+  ++m_frameTimes.frames;
+}
+
+void Application::StepFrame(float dt) {
   m_time += dt;
   m_http->Poll();
   m_audio->Advance(dt);
@@ -149,19 +164,24 @@ int Application::RunWindowLoop() {
 }
 
 bool Application::SaveScreenshot(const std::string& path) {
-  const Vec2 size = ScreenSize();
-  // One offscreen target, kept while the screen size stays, so repeated screenshots reuse textures.
-  if (!m_offscreen || m_offscreen->GetOutputSize() != size)
-    m_offscreen = Renderer::Offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
-  if (!m_offscreen || !m_offscreen->IsValid()) {
+  if (!DrawOffscreen()) {
     Log::Error("screenshot " + path + ": no offscreen renderer could be made");
     return false;
   }
-  m_offscreen->DrawWorld(m_world);
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   return m_offscreen->SavePng(path);
+}
+
+bool Application::DrawOffscreen() {
+  const Vec2 size = ScreenSize();
+  // One offscreen target, kept while the screen size stays, so repeated screenshots reuse textures.
+  if (!m_offscreen || m_offscreen->GetOutputSize() != size)
+    m_offscreen = Renderer::Offscreen(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (!m_offscreen || !m_offscreen->IsValid()) return false;
+  m_offscreen->DrawWorld(m_world);
+  return true;
 }
 
 }  // namespace Engine

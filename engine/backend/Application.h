@@ -40,6 +40,15 @@ struct ApplicationOptions {
   std::string title = "Brackmere";
   float fixedFrameTime = 1.0f / 60.0f;  // headless
   std::vector<std::string> buildList;   // engine scene names in build order
+  std::string saveRecordFolder;         // when set, every save is also copied there (Storage)
+};
+
+// How long frames took, measured around each RunFrame.
+struct FrameTimes {
+  int frames = 0;
+  double totalMs = 0;
+  double slowestMs = 0;
+  int slowestFrame = -1;  // counted from 0
 };
 
 class Application {
@@ -70,6 +79,9 @@ class Application {
   int RunWindowLoop();
   // Draws the current frame offscreen and writes it as PNG; false (logged) when that fails.
   bool SaveScreenshot(const std::string& path);
+  // Draws the world offscreen as a screenshot would, without writing it anywhere.
+  bool DrawOffscreen();
+  const FrameTimes& GetFrameTimes() const { return m_frameTimes; }
 
   // Input for the next frame.
   void QueuePointer(const PointerInput& input) { m_pointerQueue.push_back(input); }
@@ -85,8 +97,10 @@ class Application {
     Key key;
   };
   void DeliverInput();
+  void StepFrame(float dt);
 
   ApplicationOptions m_options;
+  FrameTimes m_frameTimes;
   World m_world;
   std::unique_ptr<Resources> m_resources;
   std::unique_ptr<Storage> m_storage;

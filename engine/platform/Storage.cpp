@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <deque>
 #include <mutex>
 #include <random>
 
@@ -97,28 +98,32 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, FileSys
   return true;
 }
 
-// Write-behind: the texts waiting to be written, by path, and the thread that writes them. A path
-// written again while waiting keeps its one place in the queue with the newer text.
+// Write-behind: the jobs waiting to be written, oldest first, and the thread that writes them. A job
+// that arrives while the last one waiting has not started joins it: the two land as one, which is
+// the state after the second, and a file written twice is written once.
 class Storage::Writer {
  public:
   explicit Writer(Storage& storage) : m_storage(storage) {}
   ~Writer() { m_thread.WaitIdle(); }
-  void Push(const std::string& path, std::string text) {
+  void Push(Job job) {
     {
       std::lock_guard lock(m_mutex);
-      auto [it, added] = m_pending.insert_or_assign(path, std::move(text));
-      (void)it;
-      if (!added) return;
+      if (!m_waiting.empty()) {
+        Job& last = m_waiting.back();
+        for (auto& [name, text] : job.files) Put(last, name, std::move(text));
+        last.isBatch = last.isBatch || job.isBatch;
+        return;
+      }
+      m_waiting.push_back(std::move(job));
     }
-    m_thread.Post([this, path] {
-      std::string text;
+    m_thread.Post([this] {
+      Job next;
       {
         std::lock_guard lock(m_mutex);
-        auto it = m_pending.find(path);
-        text = std::move(it->second);
-        m_pending.erase(it);
+        next = std::move(m_waiting.front());
+        m_waiting.pop_front();
       }
-      m_storage.WriteNow(path, text);
+      m_storage.Execute(next);
     });
   }
   void Flush() { m_thread.WaitIdle(); }
@@ -126,7 +131,7 @@ class Storage::Writer {
  private:
   Storage& m_storage;
   std::mutex m_mutex;
-  std::map<std::string, std::string> m_pending;
+  std::deque<Job> m_waiting;
   WorkerThread m_thread;  // last: stopped before the rest goes
 };
 
@@ -138,7 +143,14 @@ Storage::Storage(std::string dataFolder, FileSystem& fs)
   }
 }
 
-Storage::~Storage() = default;
+Storage::~Storage() {
+  if (m_batchDepth > 0) {
+    Log::Warning("a save batch was still open when the data folder closed; it is written now");
+    m_batchDepth = 1;
+    CommitBatch();
+  }
+  m_writer.reset();  // waits for the queue, which uses the members below it
+}
 
 void Storage::SetWriteBehind(bool enabled) {
   if (enabled == IsWriteBehind()) return;
@@ -179,6 +191,7 @@ std::optional<std::string> Storage::ReadText(const std::string& name) const {
   Flush();
   const std::optional<std::string> path = Resolve(name, "read");
   if (!path) return std::nullopt;
+  if (const std::string* held = HeldInBatch(name)) return *held;
   std::string contents;
   if (std::error_code error = m_fs.ReadFile(*path, contents)) {
     if (!IsMissing(error)) Log::Error("could not read '" + *path + "': " + error.message());
@@ -194,22 +207,160 @@ std::optional<std::vector<std::uint8_t>> Storage::ReadBytes(const std::string& n
 }
 
 bool Storage::WriteText(const std::string& name, std::string_view text) {
-  const std::optional<std::string> path = Resolve(name, "write");
-  if (!path) return false;
-  if (m_writer) {
-    m_writer->Push(*path, std::string(text));
+  if (!Resolve(name, "write")) return false;
+  if (m_batchDepth > 0) {
+    Put(m_batch, name, std::string(text));
     return true;
   }
-  return WriteNow(*path, text);
+  Job job;
+  job.files.emplace_back(name, std::string(text));
+  if (!m_recordFolder.empty()) RecordSave(job);
+  if (m_writer) {
+    m_writer->Push(std::move(job));
+    return true;
+  }
+  return Execute(job);
 }
 
-bool Storage::WriteNow(const std::string& path, std::string_view text) {
-  // A file that already holds exactly these bytes is left alone: reading a small file costs far
-  // less than replacing it (two flushes to the disk), and saving everything often rewrites
-  // records that did not change.
-  std::string current;
-  if (!m_fs.ReadFile(path, current) && current == text) return true;
-  return WriteFileAtomically(path, text, m_fs);
+void Storage::BeginBatch() { ++m_batchDepth; }
+
+bool Storage::CommitBatch() {
+  if (m_batchDepth == 0) {
+    Log::Error("a save batch was committed that was never begun");
+    return false;
+  }
+  if (--m_batchDepth > 0) return true;
+  Job job = std::move(m_batch);
+  m_batch = Job{};
+  if (job.files.empty()) return true;
+  job.isBatch = true;
+  if (!m_recordFolder.empty()) RecordSave(job);
+  if (m_writer) {
+    m_writer->Push(std::move(job));
+    return true;
+  }
+  return Execute(job);
+}
+
+void Storage::Put(Job& job, const std::string& name, std::string text) {
+  for (auto& [existing, bytes] : job.files) {
+    if (existing == name) {
+      bytes = std::move(text);
+      return;
+    }
+  }
+  job.files.emplace_back(name, std::move(text));
+}
+
+bool Storage::Execute(const Job& job) {
+  // What a journal left by a failed batch still has to write comes first, overwritten by this
+  // job's newer texts; files already holding their bytes are left alone.
+  Job all;
+  for (const auto& [name, text] : m_unfinished) Put(all, name, text);
+  for (const auto& [name, text] : job.files) Put(all, name, text);
+  SaveJournal::Files changed;
+  for (const auto& [name, text] : all.files) {
+    std::string current;
+    if (m_fs.ReadFile(GetPath(name), current) || current != text) changed.emplace_back(name, text);
+  }
+  const std::string journalPath = GetPath(kJournalName);
+  if (changed.empty()) {
+    // A journal left behind whose files all landed has nothing more to do.
+    if (!m_unfinished.empty()) RemoveJournal();
+    m_unfinished.clear();
+    return true;
+  }
+  if (changed.size() == 1 && m_unfinished.empty()) {
+    // One file is replaced in one step: there is nothing to keep together.
+    return WriteFileAtomically(GetPath(changed.front().first), changed.front().second, m_fs);
+  }
+  if (!WriteFileAtomically(journalPath, SaveJournal::Encode(changed), m_fs)) {
+    Log::Error("a save of " + std::to_string(changed.size()) + " files was not made; the files keep the save before it");
+    return false;
+  }
+  bool whole = true;
+  for (const auto& [name, text] : changed) whole = WriteFileAtomically(GetPath(name), text, m_fs) && whole;
+  if (!whole) {
+    m_unfinished = std::move(changed);
+    Log::Error("a save was written only in part; its journal '" + journalPath + "' finishes it");
+    return false;
+  }
+  m_unfinished.clear();
+  RemoveJournal();
+  return true;
+}
+
+void Storage::RemoveJournal() {
+  // Should this fail, the journal only writes the same bytes again at the next start.
+  const std::string journalPath = GetPath(kJournalName);
+  if (std::error_code error = m_fs.Remove(journalPath)) {
+    if (!IsMissing(error)) Log::Warning("could not remove the save journal '" + journalPath + "': " + error.message());
+  } else if (std::error_code error = m_fs.SyncFolder(m_folder)) {
+    Log::Warning("could not flush the data folder after a save: " + error.message());
+  }
+}
+
+int Storage::FinishInterruptedSave() {
+  Flush();
+  const std::string journalPath = GetPath(kJournalName);
+  std::string text;
+  if (std::error_code error = m_fs.ReadFile(journalPath, text)) {
+    if (!IsMissing(error)) Log::Error("could not read the save journal '" + journalPath + "': " + error.message());
+    return 0;
+  }
+  std::optional<SaveJournal::Files> files = SaveJournal::Decode(text);
+  // The journal is written like any file, whole or not at all, so a damaged one was damaged later;
+  // its names are checked like any name, since the file could have been changed by anyone.
+  if (files) {
+    for (const auto& entry : *files) {
+      if (!RelativePathProblem(entry.first).empty() || entry.first == kJournalName) files.reset();
+      if (!files) break;
+    }
+  }
+  if (!files) {
+    const std::string aside = GetPath("savejournal.bad");
+    Log::Error("the save journal '" + journalPath + "' is damaged; it is kept as '" + aside +
+               "' and the saved files are used as they are");
+    if (std::error_code error = m_fs.Rename(journalPath, aside)) {
+      Log::Error("could not set the save journal aside: " + error.message());
+    }
+    return 0;
+  }
+  m_unfinished = *files;
+  if (!Execute(Job{})) return 0;
+  Log::Info("finished a save that was cut short: " + std::to_string(files->size()) + " files written again");
+  return static_cast<int>(files->size());
+}
+
+void Storage::SetSaveRecordFolder(std::string folder) {
+  m_recordFolder = std::move(folder);
+  m_recorded.clear();
+  m_recordCount = 0;
+  if (!m_recordFolder.empty()) {
+    if (std::error_code error = m_fs.MakeFolder(m_recordFolder)) {
+      Log::Error("could not make the save record folder '" + m_recordFolder + "': " + error.message());
+      m_recordFolder.clear();
+    }
+  }
+}
+
+void Storage::RecordSave(const Job& job) {
+  Job state{m_recorded, false};
+  for (const auto& [name, text] : job.files) Put(state, name, text);
+  m_recorded = std::move(state.files);
+  char number[16];
+  std::snprintf(number, sizeof number, "%05d", ++m_recordCount);
+  const std::string path = m_recordFolder + "/save-" + number + ".txt";
+  const std::string text = SaveJournal::Encode(m_recorded);
+  (void)m_fs.Remove(path);  // a record of an earlier run
+  FileSystem::Handle handle = -1;
+  std::error_code error = m_fs.CreateNew(path, handle);
+  if (!error) {
+    error = m_fs.Write(handle, text.data(), text.size());
+    const std::error_code closed = m_fs.Close(handle);
+    if (!error) error = closed;
+  }
+  if (error) Log::Error("could not record a save in '" + path + "': " + error.message());
 }
 
 bool Storage::WriteBytes(const std::string& name, std::span<const std::uint8_t> bytes) {
@@ -219,13 +370,20 @@ bool Storage::WriteBytes(const std::string& name, std::span<const std::uint8_t> 
 bool Storage::Exists(const std::string& name) const {
   Flush();
   const std::optional<std::string> path = Resolve(name, "look for");
-  return path && m_fs.Exists(*path);
+  return path && (HeldInBatch(name) || m_fs.Exists(*path));
+}
+
+const std::string* Storage::HeldInBatch(const std::string& name) const {
+  for (const auto& [held, text] : m_batch.files)
+    if (held == name) return &text;
+  return nullptr;
 }
 
 bool Storage::Delete(const std::string& name) {
   Flush();
   const std::optional<std::string> path = Resolve(name, "delete");
   if (!path) return false;
+  std::erase_if(m_batch.files, [&name](const auto& file) { return file.first == name; });
   if (std::error_code error = m_fs.Remove(*path)) {
     if (!IsMissing(error)) Log::Error("could not delete '" + *path + "': " + error.message());
     return false;

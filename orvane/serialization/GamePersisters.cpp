@@ -8,11 +8,34 @@
 
 namespace Orvane::Serialization {
 
+namespace {
+
+// A storage batch when there is a storage.
+class BatchScope {
+ public:
+  explicit BatchScope(Engine::Storage* storage) : m_storage(storage) {
+    if (m_storage) m_storage->BeginBatch();
+  }
+  ~BatchScope() {
+    if (m_storage) m_storage->CommitBatch();
+  }
+  BatchScope(const BatchScope&) = delete;
+  BatchScope& operator=(const BatchScope&) = delete;
+
+ private:
+  Engine::Storage* m_storage;
+};
+
+}  // namespace
+
+// The records are written as one batch: after a crash the folder holds all of one save.
 void GamePersisters::SaveAll() {
+  BatchScope batch(m_serializer.GetStorage());
   for (IPersister* persister : m_persisters) persister->Save(m_serializer);
 }
 
 void GamePersisters::ResetPersisters() {
+  BatchScope batch(m_serializer.GetStorage());
   for (IPersister* persister : m_persisters) persister->Reset(m_serializer);
 }
 
@@ -25,12 +48,17 @@ void GamePersisters::InitPersisters() {
   m_serializer.SetStorage(storage);
   // Before anything is read or written, so a half-written file from a crash is never mistaken for
   // a save and does not pile up.
-  if (storage) storage->RemoveOrphanedTemporaries();
+  if (storage) {
+    storage->FinishInterruptedSave();
+    storage->RemoveOrphanedTemporaries();
+  }
 
   m_persisters.clear();
   if (Engine::SceneObject* object = GetSceneObject()) {
     m_persisters = object->GetComponents<IPersister>(Engine::Search::All);
   }
+  // A first start writes every new record; they land together too.
+  BatchScope batch(storage);
   for (IPersister* persister : m_persisters) persister->Init(m_serializer);
   for (IPersister* persister : m_persisters) persister->StartPersister(*this);
 }

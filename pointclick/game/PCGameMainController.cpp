@@ -31,7 +31,7 @@ void PCGameMainController::StartSceneController(Core::ISceneStarter& sceneStarte
     if (auto* part = dynamic_cast<ISubGameController*>(component))
       m_subControllers.push_back({part, Engine::Ref<Engine::Component>(component)});
   }
-  if (m_suspendListener == 0) m_suspendListener = GetWorld()->AddSuspendListener([this] { OnSuspend(); });
+  if (m_suspendListener == 0) m_suspendListener = GetWorld()->AddSuspendListener([this] { SaveGame(); });
   // A part started here may build objects (the scene flow builds the first place); the list is
   // copied so that what is started is exactly what was collected.
   const std::vector<Part> parts = m_subControllers;
@@ -49,7 +49,7 @@ ISubGameController* PCGameMainController::SubControllerAt(size_t index) const {
   return part.life.Get() ? part.controller : nullptr;
 }
 
-void PCGameMainController::OnSuspend() {
+void PCGameMainController::SaveGame() {
   if (auto* flow = FindSubController<PCPuzzleController>()) flow->SaveConsistently();
   else if (m_persisters) m_persisters->SaveAll();
 }
@@ -60,7 +60,7 @@ void PCGameMainController::OnDestroyed() {
 
 void PCGameMainController::ToMainMenu() {
   if (m_sfxManager) m_sfxManager->StopAllAudio();
-  if (m_persisters) m_persisters->SaveAll();
+  SaveGame();
   if (Engine::SceneManager* scenes = GetWorld()->GetServices().scenes) scenes->LoadScene(PCConstants::SceneMenuId);
 }
 

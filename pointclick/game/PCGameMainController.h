@@ -37,8 +37,9 @@ class PCGameMainController : public Engine::Component,
 
   // Bound to the pause screen's button: all sound stops, everything is saved, the title loads.
   void ToMainMenu();
-  // The app is leaving (window closed, gone to the background): everything is saved, consistently.
-  void OnSuspend();
+  // Everything is saved, consistently (a puzzle in its solving phase as solved); also when the app
+  // is leaving (window closed, gone to the background).
+  void SaveGame();
   void OnDestroyed() override;
 
   InventoryController* GetInventoryController() override;

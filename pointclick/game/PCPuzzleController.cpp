@@ -90,7 +90,7 @@ void PCPuzzleController::PopulatePuzzles() {
 }
 
 void PCPuzzleController::SaveAll() {
-  if (!PCConstants::IsDebugMode && m_persisters) m_persisters->SaveAll();
+  if (!PCConstants::IsDebugMode) SaveConsistently();
 }
 
 bool PCPuzzleController::SetNextScene(const std::string& sceneId) {

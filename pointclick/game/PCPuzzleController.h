@@ -57,8 +57,9 @@ class PCPuzzleController : public Engine::Component,
   // names no place (logged).
   bool SetNextScene(const std::string& sceneId);
 
-  // Saves every record as the app leaves: a puzzle in its solving phase has already taken what it
-  // needed (an item used up), so it is written as solved, and goes on with its solving after.
+  // Saves every record, together: a puzzle in its solving phase has already taken what it needed
+  // (an item used up), so it is written as solved, and goes on with its solving after. Every save
+  // of the game goes through here: on a move, on the way to the title and when the app leaves.
   void SaveConsistently();
 
   void ReceiveMessage(NextSceneEv ev) override;

@@ -224,22 +224,24 @@ TEST_F(GamePersistersTest, ABadFileAtStartUpIsKeptAsideAndItsRecordStartsAfresh)
   }
 }
 
-TEST_F(GamePersistersTest, ARefusedSaveKeepsThePreviousFileAndTheOthersStillSave) {
+// Every record of a save lands, or none: a failure before the save's journal is down keeps every old
+// file; one after it leaves the journal, and the next start writes the whole save from it.
+TEST_F(GamePersistersTest, AFailedSaveLandsWholeAtTheNextStartOrNotAtAll) {
   struct Case {
     const char* what;
     FaultyFileSystem::Fault fault;
-    std::vector<bool> saved;  // per file of kFiles
+    bool journalLeft;  // and so every record saved after the next start; else none
   };
-  // Each persister's save creates, writes, flushes and renames one temporary file; nth = 2 is the
-  // settings file, the second in order.
+  // The save writes its journal first (the first create, write, flush and rename), then each file.
   const Case cases[] = {
-      {"no permission to create", {.step = Step::Create, .error = std::errc::permission_denied, .nth = 2}, {true, false, true, true}},
-      {"a write cut off halfway", {.step = Step::Write, .error = std::errc::io_error, .nth = 2, .partialBytes = 20}, {true, false, true, true}},
-      {"a failed flush", {.step = Step::Sync, .error = std::errc::io_error, .nth = 2}, {true, false, true, true}},
-      {"a failed replace", {.step = Step::Rename, .error = std::errc::io_error, .nth = 2}, {true, false, true, true}},
-      {"a read-only folder", {.step = Step::Create, .error = std::errc::read_only_file_system, .persists = true}, {false, false, false, false}},
-      {"a full disk", {.step = Step::Write, .error = std::errc::no_space_on_device, .nth = 3, .partialBytes = 7, .persists = true},
-       {true, true, false, false}},
+      {"no permission to create the journal", {.step = Step::Create, .error = std::errc::permission_denied}, false},
+      {"no permission to create a record", {.step = Step::Create, .error = std::errc::permission_denied, .nth = 3}, true},
+      {"a write cut off halfway", {.step = Step::Write, .error = std::errc::io_error, .nth = 3, .partialBytes = 20}, true},
+      {"a failed flush", {.step = Step::Sync, .error = std::errc::io_error, .nth = 2}, true},
+      {"a failed replace", {.step = Step::Rename, .error = std::errc::io_error, .nth = 3}, true},
+      {"the journal not replaced", {.step = Step::Rename, .error = std::errc::io_error}, false},
+      {"a read-only folder", {.step = Step::Create, .error = std::errc::read_only_file_system, .persists = true}, false},
+      {"a full disk", {.step = Step::Write, .error = std::errc::no_space_on_device, .nth = 3, .partialBytes = 7, .persists = true}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,22 +259,25 @@ TEST_F(GamePersistersTest, ARefusedSaveKeepsThePreviousFileAndTheOthersStillSave
       game.persisters->SaveAll();
       faulty.ClearFaults();
       EXPECT_GE(caseLog.Count(LogLevel::Error), 1);
-      EXPECT_EQ(folder.Names(), (std::vector<std::string>{"e1.txt", "inventorydata.txt", "progressdata.txt", "settingsdata.txt"}));
+      std::vector<std::string> names = {"e1.txt", "inventorydata.txt", "progressdata.txt", "settingsdata.txt"};
+      if (c.journalLeft) names.insert(names.begin() + 3, "savejournal.txt");
+      EXPECT_EQ(folder.Names(), names);
     }
     Game reloaded(&caseStorage);
     const auto played = Game::Played();
     LogCapture reloadLog;
     reloaded.Start();
     EXPECT_EQ(reloadLog.Count(LogLevel::Error), 0);  // every file is whole
+    EXPECT_FALSE(folder.Has("savejournal.txt"));
     for (size_t i = 0; i < kFiles.size(); ++i) {
       SCOPED_TRACE(kFiles[i]);
-      if (!c.saved[i]) EXPECT_EQ(folder.Read(kFiles[i]), before[i]);
+      if (!c.journalLeft) EXPECT_EQ(folder.Read(kFiles[i]), before[i]);
       else EXPECT_NE(folder.Read(kFiles[i]), before[i]);
     }
-    EXPECT_EQ(reloaded.progress->m_data == played->progress->m_data, c.saved[0]);
-    EXPECT_EQ(reloaded.settings->m_data == played->settings->m_data, c.saved[1]);
-    EXPECT_EQ(reloaded.scene->m_data == played->scene->m_data, c.saved[2]);
-    EXPECT_EQ(reloaded.inventory->m_data == played->inventory->m_data, c.saved[3]);
+    EXPECT_EQ(reloaded.progress->m_data == played->progress->m_data, c.journalLeft);
+    EXPECT_EQ(reloaded.settings->m_data == played->settings->m_data, c.journalLeft);
+    EXPECT_EQ(reloaded.scene->m_data == played->scene->m_data, c.journalLeft);
+    EXPECT_EQ(reloaded.inventory->m_data == played->inventory->m_data, c.journalLeft);
   }
 }
 

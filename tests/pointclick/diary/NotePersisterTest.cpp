@@ -183,7 +183,8 @@ TEST_F(NotePersisterFiles, MissingListsReadAsEmpty) {
   EXPECT_EQ(IdOf(run->diary->GetLast()), "<none>");
 }
 
-TEST_F(NotePersisterFiles, AFailedSaveKeepsTheOldFileWholeAndTheOtherSectionStillSaves) {
+// Both sections are saved together: a save that fails before its journal is down keeps both old files.
+TEST_F(NotePersisterFiles, AFailedSaveKeepsBothOldFilesWhole) {
   struct Case {
     const char* name;
     FaultyFileSystem::Fault fault;
@@ -208,12 +209,11 @@ TEST_F(NotePersisterFiles, AFailedSaveKeepsTheOldFileWholeAndTheOtherSectionStil
     files.ClearFaults();
 
     EXPECT_EQ(Data("notediarydata.txt"), before);
-    if (!c.fault.persists) {
-      EXPECT_EQ(Data("notesolutiondata.txt"), R"({"m_units":[{"m_id":"s"}],"m_pageUnits":[]})");
-    }
+    EXPECT_EQ(Data("notesolutiondata.txt"), DiaryTest::kEmptySection);
     auto next = Start();
     EXPECT_EQ(next->diary->GetDiaryUnits(), (std::vector<DiaryUnitData>{DiaryUnitData("a")}));
     EXPECT_EQ(next->diary->GetModel().m_pageUnits.size(), 1u);
+    EXPECT_TRUE(next->solutions->GetDiaryUnits().empty());
   }
 }
 

@@ -1,0 +1,99 @@
+// A long walk through the real game: a thousand moves between its places, headless, with the saves
+// of every move. Nothing may fail on the way, and the memory in use after the walk may be no more
+// than after its first hundred moves (leaks themselves fail the sanitizer build when it ends).
+// BRACKMERE_SOAK_MOVES sets another number of moves.
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include "AssetsDir.h"
+#include "apps/brackmere/Game.h"
+#include "engine/backend/Application.h"
+#include "engine/content/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Storage.h"
+#include "pointclick/game/PCPuzzleController.h"
+
+namespace {
+
+size_t BytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+int MovesToMake() {
+  const char* text = std::getenv("BRACKMERE_SOAK_MOVES");
+  const int moves = text ? std::atoi(text) : 0;
+  return moves > 0 ? moves : 1000;
+}
+
+}  // namespace
+
+TEST(Soak, AThousandMovesBetweenPlacesFailNothingAndLeaveMemoryWhereItWas) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "brackmere-soak-XXXXXX").string();
+  ASSERT_TRUE(::mkdtemp(pattern.data()));
+  const std::filesystem::path folder = pattern;
+  Quenby::Brackmere::RegisterGameTypes();
+  Engine::ApplicationOptions options;
+  options.headless = true;
+  options.contentRoot = AssetsDir().string();
+  options.dataFolder = folder.string();
+  options.seed = 7;
+  const int moves = MovesToMake();
+  size_t afterWarmUp = 0, afterAll = 0;
+  {
+    Engine::LogCapture log;
+    Engine::Application app(options);
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    ASSERT_TRUE(app.LoadFirstScene());
+    app.GetServices().scenes->LoadScene("Game");
+    app.RunFrames(90);
+    Engine::SceneObject* flowObject = app.GetWorld().Find("GameControllers/Main/Flow");
+    ASSERT_TRUE(flowObject);
+    auto* flow = flowObject->GetComponent<Orvane::PointClick::PCPuzzleController>();
+    ASSERT_TRUE(flow);
+
+    const char* tour[] = {"e2", "e3", "e2", "e1"};
+    const int warmUp = std::min(100, moves / 2);
+    for (int move = 0; move < moves; ++move) {
+      ASSERT_TRUE(flow->SetNextScene(tour[move % 4])) << "move " << move;
+      int frames = 0;
+      while ((flow->IsBusy() || flow->ShouldFlush()) && frames < 600) {
+        app.RunFrame(1.0f / 60.0f);
+        ++frames;
+      }
+      ASSERT_LT(frames, 600) << "move " << move << " never ended";
+      app.RunFrames(3);
+      if (move + 1 == warmUp) {
+        app.GetServices().storage->Flush();
+        afterWarmUp = BytesInUse();
+      }
+    }
+    app.GetServices().storage->Flush();
+    afterAll = BytesInUse();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+  }
+  std::printf("%d moves: %zu bytes in use after %d moves, %zu after all (%+lld)\n", moves, afterWarmUp,
+              std::min(100, moves / 2), afterAll,
+              static_cast<long long>(afterAll) - static_cast<long long>(afterWarmUp));
+  // A leak of even a few hundred bytes a move would pass this bound within a thousand moves.
+  EXPECT_LT(static_cast<long long>(afterAll) - static_cast<long long>(afterWarmUp), 256 * 1024);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
