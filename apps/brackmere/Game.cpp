@@ -79,9 +79,10 @@ bool ReadFile(const std::string& path, std::string& text) {
 void PrintFrameTimes(const Engine::Application& app) {
   const Engine::FrameTimes& times = app.GetFrameTimes();
   if (times.frames == 0) return;
-  std::printf("frames: %d, mean %.2f ms, slowest %.2f ms (frame %d, at %.2f s)\n", times.frames,
-              times.totalMs / times.frames, times.slowestMs, times.slowestFrame,
-              times.slowestFrame * app.Options().fixedFrameTime);
+  std::printf("frames: %d, mean %.2f ms; slowest:", times.frames, times.totalMs / times.frames);
+  for (const Engine::FrameTimes::Frame& frame : times.slowest)
+    if (frame.index >= 0) std::printf(" %.2f ms (frame %d, %.2f s)", frame.ms, frame.index, frame.index * app.Options().fixedFrameTime);
+  std::printf("\n");
 }
 
 int RunHeadless(Engine::Application& app, const CommandLine& options) {

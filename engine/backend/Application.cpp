@@ -117,9 +117,10 @@ void Application::RunFrame(float dt) {
   const auto start = std::chrono::steady_clock::now();
   StepFrame(dt);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  if (ms > m_frameTimes.slowestMs) {
-    m_frameTimes.slowestMs = ms;
-    m_frameTimes.slowestFrame = m_frameTimes.frames;
+  auto& slowest = m_frameTimes.slowest;
+  if (ms > slowest.back().ms) {
+    slowest.back() = {ms, m_frameTimes.frames};
+    std::sort(slowest.begin(), slowest.end(), [](const auto& a, const auto& b) { return a.ms > b.ms; });
   }
   m_frameTimes.totalMs += ms;
   ++m_frameTimes.frames;

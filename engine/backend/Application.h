@@ -6,6 +6,7 @@
 // scene. Drawing (the window's present, a screenshot) lays the world out again for itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,10 +46,13 @@ struct ApplicationOptions {
 
 // How long frames took, measured around each RunFrame.
 struct FrameTimes {
+  struct Frame {
+    double ms = 0;
+    int index = -1;  // counted from 0
+  };
   int frames = 0;
   double totalMs = 0;
-  double slowestMs = 0;
-  int slowestFrame = -1;  // counted from 0
+  std::array<Frame, 5> slowest;  // the slowest first
 };
 
 class Application {

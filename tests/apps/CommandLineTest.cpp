@@ -7,7 +7,8 @@ using namespace Quenby::Brackmere;
 
 TEST(CommandLine, ReadsEveryHeadlessOption) {
   const auto r = ParseCommandLine({"--headless", "--frames", "3", "--seed", "42", "--data-dir", "/tmp/d", "--replay",
-                                   "r.txt", "--screenshot", "s.png", "--screenshot-dir", "shots", "--size", "800x600"});
+                                   "r.txt", "--screenshot", "s.png", "--screenshot-dir", "shots", "--size", "800x600",
+                                   "--timings", "--record-saves", "/tmp/saves"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 3);
@@ -18,6 +19,8 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
   EXPECT_EQ(r.options.screenshotDir, "shots");
   EXPECT_EQ(r.options.width, 800);
   EXPECT_EQ(r.options.height, 600);
+  EXPECT_TRUE(r.options.timings);
+  EXPECT_EQ(r.options.recordSavesDir, "/tmp/saves");
 }
 
 TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
@@ -34,6 +37,8 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
       {{"--size", "1x1"}, "--size needs WIDTHxHEIGHT"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
       {{"--replay", "r.txt"}, "need --headless"},
+      {{"--timings"}, "need --headless"},
+      {{"--headless", "--record-saves"}, "--record-saves needs a value"},
   };
   for (const Case& c : cases) {
     const auto r = ParseCommandLine(c.args);
@@ -44,6 +49,6 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
 TEST(CommandLine, HelpListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--help", "--headless", "--frames", "--seed", "--data-dir", "--replay", "--screenshot",
-                             "--screenshot-dir", "--size"})
+                             "--screenshot-dir", "--size", "--timings", "--record-saves"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -1,7 +1,8 @@
 // A long walk through the real game: a thousand moves between its places, headless, with the saves
 // of every move. Nothing may fail on the way, and the memory in use after the walk may be no more
 // than after its first hundred moves (leaks themselves fail the sanitizer build when it ends).
-// BRACKMERE_SOAK_MOVES sets another number of moves.
+// The sanitizer build, five to ten times slower, walks 300 moves unless BRACKMERE_SOAK_MOVES asks
+// for another number (BRACKMERE_SOAK_MOVES=1000 for the whole walk).
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -13,7 +14,8 @@
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count of the bytes its allocator has handed out and not taken back.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "AssetsDir.h"
@@ -38,7 +40,12 @@ size_t BytesInUse() {
 int MovesToMake() {
   const char* text = std::getenv("BRACKMERE_SOAK_MOVES");
   const int moves = text ? std::atoi(text) : 0;
-  return moves > 0 ? moves : 1000;
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kDefault = 300;
+#else
+  constexpr int kDefault = 1000;
+#endif
+  return moves > 0 ? moves : kDefault;
 }
 
 }  // namespace
