@@ -187,13 +187,42 @@ void Renderer::DrawWorld(World& world) {
   const Vec2 size = GetOutputSize();
   m_outputHeight = size.y;
   LayoutWorld(world, size);
+  const std::vector<Canvas*> canvases = CanvasesInDrawOrder(world);
+  if (!m_backgroundRasters) MakeMissingRasters(canvases);
 
   const SDL_Color clear = ToSdl(m_clearColor);
   SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(m_renderer);
-  for (const Canvas* canvas : CanvasesInDrawOrder(world)) DrawObject(*canvas->GetSceneObject(), 1.0f);
+  for (const Canvas* canvas : canvases) DrawObject(*canvas->GetSceneObject(), 1.0f);
   SDL_RenderFlush(m_renderer);
   ReleaseUnused();
+}
+
+void Renderer::MakeMissingRasters(const std::vector<Canvas*>& canvases) {
+  std::vector<MissingRaster> missing;
+  m_missing = &missing;
+  for (const Canvas* canvas : canvases) DrawObject(*canvas->GetSceneObject(), 1.0f);
+  m_missing = nullptr;
+  if (missing.size() < 2) return;  // nothing to share
+  // The largest first, each to the side with fewer pixels so far.
+  auto pixels = [](const MissingRaster& m) {
+    const auto [w, h] = m.sprite->RasterSizeFor(m.pixelWidth, m.pixelHeight);
+    return static_cast<long long>(w) * h;
+  };
+  std::stable_sort(missing.begin(), missing.end(),
+                   [&](const MissingRaster& a, const MissingRaster& b) { return pixels(a) > pixels(b); });
+  long long background = 0, here = 0;
+  std::vector<const MissingRaster*> mine;
+  for (const MissingRaster& m : missing) {
+    if (background <= here) {
+      background += pixels(m);
+      m.sprite->SurfaceForDrawing(m.pixelWidth, m.pixelHeight, m.grayscale, true);
+    } else {
+      here += pixels(m);
+      mine.push_back(&m);
+    }
+  }
+  for (const MissingRaster* m : mine) m->sprite->SurfaceForDrawing(m->pixelWidth, m->pixelHeight, m->grayscale, false);
 }
 
 void Renderer::Present() {
@@ -257,7 +286,7 @@ void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, fl
 }
 
 void Renderer::DrawLabel(const Label& label, const RectTransform& rect, float alpha) {
-  if (label.GetText().empty()) return;
+  if (m_missing || label.GetText().empty()) return;
   const SDL_Color color = ToSdl(DrawColor(label.GetColor(), label.GetMaterial().IsGrayscale(), alpha));
   if (color.a == 0) return;
 
@@ -315,6 +344,15 @@ SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, i
   const auto [w, h] = sprite->RasterSizeFor(pixelWidth, pixelHeight);
   const SpriteKey key{sprite.get(), w, h, grayscale};
   auto it = m_spriteTextures.find(key);
+  if (m_missing) {
+    const bool listed = std::any_of(m_missing->begin(), m_missing->end(), [&](const MissingRaster& m) {
+      return m.sprite == sprite && m.sprite->RasterSizeFor(m.pixelWidth, m.pixelHeight) == std::pair{w, h} &&
+             m.grayscale == grayscale;
+    });
+    if (sprite->IsVector() && !listed && (it == m_spriteTextures.end() || it->second.sprite.expired()))
+      m_missing->push_back({sprite, pixelWidth, pixelHeight, grayscale});
+    return nullptr;
+  }
   if (it != m_spriteTextures.end() && it->second.sprite.expired()) {
     // Another sprite now lives at the address of one that is gone.
     m_texturePixels -= it->second.pixels;

@@ -13,12 +13,14 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace Engine {
 
 class World;
+class Canvas;
 class SceneObject;
 class Sprite;
 class Picture;
@@ -67,6 +69,8 @@ class Renderer {
   // SVG rasters for new drawn sizes are made on a background thread: until one is done the picture
   // is drawn from a texture of another size if it has one, else not at all. Off for offscreen
   // renderers (screenshots show every picture), on for windows (no frame waits for a raster).
+  // Offscreen, the rasters a frame lacks are made before it is drawn, half of them (by pixels) on
+  // the background thread while this thread makes the other half.
   void SetBackgroundRasters(bool flag) { m_backgroundRasters = flag; }
   bool BackgroundRasters() const { return m_backgroundRasters; }
   void ReleaseAllTextures();
@@ -88,6 +92,13 @@ class Renderer {
   using TextKey = std::tuple<std::string, int, std::string>;    // font path, pixel size, text
 
   Renderer(SDL_Renderer* renderer, bool owned, SDL_Surface* surface);
+  // A picture to rasterise before the frame is drawn.
+  struct MissingRaster {
+    std::shared_ptr<Sprite> sprite;
+    int pixelWidth, pixelHeight;
+    bool grayscale;
+  };
+  void MakeMissingRasters(const std::vector<Canvas*>& canvases);
   void DrawObject(const SceneObject& object, float alpha);
   void DrawPicture(const Picture& picture, const RectTransform& rect, float alpha);
   void DrawLabel(const Label& label, const RectTransform& rect, float alpha);
@@ -111,6 +122,8 @@ class Renderer {
   float m_outputHeight = 0.0f;
   std::map<SpriteKey, SpriteTexture> m_spriteTextures;
   bool m_backgroundRasters = false;
+  // Set while MakeMissingRasters walks the frame: pictures are listed there, nothing is drawn.
+  std::vector<MissingRaster>* m_missing = nullptr;
   std::map<TextKey, TextTexture> m_textTextures;
   long long m_texturePixels = 0;
   // With background rasters, the picture pixels turned into textures this frame; uploads past
