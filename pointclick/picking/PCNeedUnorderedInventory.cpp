@@ -65,7 +65,11 @@ void PCNeedUnorderedInventory::OnTap() {
   const std::string selected = m_inventory ? m_inventory->SelectedInventory() : std::string();
   Model* model = selected.empty() ? nullptr : FindOpenModel(selected);
   if (!model) {
+    // An item no open model takes is a wrong item like any other: its own notice, or a general one
+    // (matching it against nothing uses nothing up). The failed attempt goes first, so a remark of
+    // the object's own on it is the caption that shows.
     m_puzzleable->BroadcastUnsolved();
+    if (!selected.empty()) m_inventory->MatchSelectedInventory({}, ExceptionalInventories, false);
     return;
   }
   const std::string matched = m_inventory->MatchSelectedInventory({model->InventoryId}, ExceptionalInventories, false);

@@ -26,6 +26,13 @@ void AddScale(Engine::SceneObject* piece, const std::string& id, float to) {
   tween->m_scaleData = {Orvane::Tween::ScaleData(Engine::Vec2{to, to}, 0.5f, Orvane::Tween::Easing::Linear, 0.0f)};
 }
 
+// The wrong-item notices the inventory sends.
+struct Notices : IInventoryListener {
+  std::vector<std::string> got;
+  void OnAddInventory(const AddInventoryEvent&) override {}
+  void OnWrongInventory(const std::string& id) override { got.push_back(id); }
+};
+
 struct NeedUnordered : PickingScene {
   std::vector<Engine::SceneObject*> pieces;
 
@@ -152,27 +159,31 @@ TEST_F(NeedUnordered, ASecondItemForAnAlreadyUsedModelIsNotUsedUp) {
   EXPECT_TRUE(statue->HasSolved());
 }
 
+// A wrong item also gets the wrong-item notice: its own when it has one, else the general one ("").
 TEST_F(NeedUnordered, NothingSelectedOrNoModelGivesFeedbackAndConsumesNothing) {
   auto* statue = Statue();
+  statue->ExceptionalInventories.push_back({"shell", "notif_shell"});
   Init(statue);
-  Hold({"spoon"});
+  Notices notices;
+  inventory->AddInventoryListener(&notices);
+  Hold({"spoon", "shell"});
   Use(statue, "");
   EXPECT_EQ(Unsolved(statue), 1);
+  EXPECT_TRUE(notices.got.empty()) << "nothing selected is no wrong item";
   Use(statue, "spoon");
-  EXPECT_EQ(Unsolved(statue), 2);
-  EXPECT_EQ(HeldIds(), (Ids{"spoon"}));
+  Use(statue, "shell");
+  EXPECT_EQ(Unsolved(statue), 3);
+  EXPECT_EQ(notices.got, (Ids{"", "notif_shell"}));
+  EXPECT_EQ(HeldIds(), (Ids{"spoon", "shell"}));
   EXPECT_TRUE(Record(statue).tags.empty());
+  inventory->RemoveInventoryListener(&notices);
 }
 
 TEST_F(NeedUnordered, ModelIsFoundIgnoringCaseAndBlanksButTheItemMustMatchExactly) {
   auto* statue = Statue();
   statue->Inventories[1].InventoryId = " B ";
   Init(statue);
-  struct Notices : IInventoryListener {
-    std::vector<std::string> got;
-    void OnAddInventory(const AddInventoryEvent&) override {}
-    void OnWrongInventory(const std::string& id) override { got.push_back(id); }
-  } notices;
+  Notices notices;
   inventory->AddInventoryListener(&notices);
   Hold({"b"});
   Use(statue, "b");
