@@ -1,5 +1,9 @@
 #include "content/ScreenFitter.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "orvane/puzzle/IPuzzleEntity.h"
 
 namespace Quenby::Brackmere {
@@ -8,8 +12,27 @@ void ScreenFitter::InitObserver(Orvane::Puzzle::IPuzzleEntity& puzzleEntity, Orv
   puzzleEntity.AddPuzzleEntityObserver(this);
 }
 
+namespace {
+
+// A place built as its scene starts (the first one of a game) starts before the first layout pass,
+// while its canvas still has the size it was built with: the canvas above the screen area is fitted
+// to the screen first, as the layout pass would, so the fit sees the real screen.
+void FitCanvasAbove(Engine::RectTransform& screenArea) {
+  Engine::Canvas* canvas = nullptr;
+  for (Engine::SceneObject* object = screenArea.GetSceneObject(); object; object = object->GetParent())
+    if (auto* found = object->GetComponent<Engine::Canvas>()) canvas = found;
+  Engine::World* world = screenArea.GetSceneObject()->GetWorld();
+  Engine::Screen* screen = world ? world->GetServices().screen : nullptr;
+  if (canvas && screen && screen->Width() > 0 && screen->Height() > 0)
+    canvas->FitToScreen({static_cast<float>(screen->Width()), static_cast<float>(screen->Height())});
+}
+
+}  // namespace
+
 void ScreenFitter::ReceiveMessage(Orvane::Puzzle::StartPuzzleEntityEv) {
-  if (m_screen && m_content) Fit(m_screen->GetSize());
+  if (!m_screen || !m_content) return;
+  FitCanvasAbove(*m_screen);
+  Fit(m_screen->GetSize());
 }
 
 void LeftLevelFitter::Fit(Engine::Vec2 screenSize) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -146,6 +147,60 @@ TEST(GameProgram, GameReplayWalksThreePlacesAndASecondRunContinuesWhereItStopped
   EXPECT_EQ(second.status, 0) << second.output;
   EXPECT_EQ(ReadText(data / "inventorydata.txt"), inventory);
   EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e3"})");
+}
+
+// Chapter one played through on a 16:9, a 4:3 and a wide phone screen: the replay taps every object by
+// its place on screen, so a check fails wherever something the player needs is off screen or covered.
+TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapterInTheStudy) {
+  const std::string replay = std::string(BRACKMERE_ASSETS_DIR) + "/replays/chapter.txt";
+  for (const char* size : {"1920x1080", "1440x1080", "2400x1080"}) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    const auto run = RunGame("--headless --seed 7 --size " + std::string(size) + " --replay " + replay +
+                             " --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    // The chapter ends in the study; the shell is the one item no lock took.
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e4"})");
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0}]})");
+    EXPECT_EQ(ReadText(data / "notediarydata.txt"),
+              R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
+    EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
+              R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
+    // Every hint has been passed.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":[],"m_lastHintUsed":""})");
+
+    const struct {
+      const char* place;
+      std::vector<std::string> solved;
+    } places[] = {
+        {"e1", {R"("e1_letter")", R"("e1_key")", R"("e1_shell")", R"("e1_gem")", R"("e1_gate","m_hasSolved":true,"tags":["gate_key"])"}},
+        {"e2", {R"("e2_gem")", R"("e2_page")", R"("tictactoe")", R"("e2_planter_gem")"}},
+        {"e3", {R"("e3_cabinet","m_hasSolved":true,"tags":["gem_red","gem_blue","gem_green"])", R"("e3_sconce")",
+                R"("e3_stairs")", R"("laserpath")", R"("e3_lens")"}},
+        {"e4", {R"("e4_letter")", R"("e4_notes")", R"("e4_lamp","m_hasSolved":true,"tags":["lens"])", R"("e4_ending")"}},
+    };
+    for (const auto& p : places) {
+      const std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
+      for (const std::string& id : p.solved) {
+        const std::string wanted = id.find("m_hasSolved") != std::string::npos ? id : id + R"(,"m_hasSolved":true)";
+        EXPECT_NE(saved.find(R"({"m_id":)" + wanted), std::string::npos) << p.place << ": " << wanted << "\n" << saved;
+      }
+      EXPECT_EQ(saved.find(R"("m_hasSolved":false,"tags")"), std::string::npos) << p.place << ": a puzzle left unsolved\n" << saved;
+    }
+
+    // Continuing rebuilds the study as solved: the ending stays at rest and nothing is undone.
+    if (std::string(size) == "1920x1080") {
+      const std::string e4 = ReadText(data / "e4.txt");
+      const auto again = RunGame("--headless --seed 7 --replay " + std::string(BRACKMERE_ASSETS_DIR) +
+                                 "/replays/chapter-again.txt --screenshot-dir " + dir.path.string() + " --data-dir " +
+                                 data.string());
+      EXPECT_EQ(again.status, 0) << again.output;
+      EXPECT_EQ(ReadText(data / "e4.txt"), e4);
+      EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e3"})");
+    }
+  }
 }
 
 TEST(GameProgram, ASavedPlaceThatNoLongerExistsOpensTheFirstPlace) {

@@ -34,17 +34,20 @@ const std::vector<std::string> kCodeIds = {
     // The workshop's status line: "workshop_solved_" and the id of the puzzleable solved.
     "workshop_solved_laserpath", "workshop_solved_tictactoe",
     // Item names are looked up by the item's id; the general wrong-item notice by the notice line.
-    "gate_key", "shell", "gem_red", "gem_blue", "gem_green", "wrong_item_general",
+    "gate_key", "shell", "gem_red", "gem_blue", "gem_green", "lens", "wrong_item_general",
     // Wrong-item notices are named by the objects (m_incorrectNotifId).
     "wrong_gate_shell", "wrong_cabinet_shell",
     // The name entry says so when the name is empty.
     "menu_name_needed",
     // Story hints are "hint" and their number; the puzzle hint is named by its puzzleable (HintLocaleId).
-    "hint1", "hint2", "hint3", "hint_laser", "hint_none",
+    "hint1", "hint2", "hint3", "hint4", "hint5", "hint_laser", "hint_none",
     // The story text: general wrong-item notices and the pick captions.
     "wrong_item_general2", "wrong_item_general3", "pick_inventory_prefix", "pick_inventories_prefix",
     // Story texts named by the places' state observers.
-    "story_gate_locked", "story_gate_open", "story_lamp_lit",
+    "story_gate_locked", "story_gate_open", "story_lamp_lit", "story_stairs_closed", "story_lamp_empty",
+    "story_lamp_burns",
+    // The chapter's end: its title is written when the ending starts.
+    "chapter_one_complete",
 };
 
 std::string ReadFile(const fs::path& path) {

@@ -10,6 +10,8 @@
 #include "content/MN7Screen.h"
 #include "content/TreeScreen.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -59,6 +61,35 @@ TEST(ScreenFitter, EachFitterMovesOrStretchesItsContentForTheScreen) {
     EXPECT_NEAR(f.position.y, c.position.y, 1e-3) << c.what;
     EXPECT_NEAR(f.scale.x, c.scale.x, 1e-5) << c.what;
     EXPECT_NEAR(f.scale.y, c.scale.y, 1e-5) << c.what;
+  }
+}
+
+// The first place of a game starts as its scene starts, before any layout pass has fitted the canvas
+// to the screen: the fit must still see the screen's proportions, not the canvas as it was built.
+TEST(ScreenFitter, APlaceThatStartsBeforeTheFirstLayoutPassSeesTheScreen) {
+  struct Case {
+    int width, height;
+    float canvasHeight;  // the default canvas (1920 x 1080 matched half way) on that screen
+  };
+  const Case cases[] = {{1440, 1080, 1247.077f}, {2400, 1080, 965.981f}, {1920, 1080, 1080.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    Engine::World world;
+    Engine::Screen screen(c.width, c.height);
+    world.GetServices().screen = &screen;
+    Engine::SceneObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    Engine::SceneObject* place = world.CreateObject("Place", canvas);
+    place->GetRect()->m_anchorMin = {0, 0};
+    place->GetRect()->m_anchorMax = {1, 1};
+    place->GetRect()->m_sizeDelta = {0, 0};
+    Engine::SceneObject* content = world.CreateObject("Backdrop", place);
+    content->GetRect()->SetSize({1920.0f, 1080.0f});
+    auto* fitter = place->AddComponent<MN7Screen>();
+    fitter->m_screen = place->GetRect();
+    fitter->m_content = content->GetRect();
+    fitter->ReceiveMessage(Orvane::Puzzle::StartPuzzleEntityEv("any"));
+    EXPECT_NEAR(content->GetRect()->GetLocalScale().y, c.canvasHeight / 1080.0f, 1e-4);
   }
 }
 
