@@ -55,10 +55,10 @@ struct Folder {
   }
 };
 
-// The replay the game is killed in: the whole three-place run, without its screenshots, which only
-// slow it down.
+// The replay the game is killed in: the whole chapter, from the title through every place, without
+// its screenshots, which only slow it down.
 fs::path WriteReplayWithoutScreenshots(const fs::path& folder) {
-  std::istringstream in(ReadAll(AssetsDir() / "replays" / "game.txt"));
+  std::istringstream in(ReadAll(AssetsDir() / "replays" / "chapter.txt"));
   std::ofstream out(folder / "moves.txt");
   for (std::string line; std::getline(in, line);)
     if (line.rfind("screenshot", 0) != 0) out << line << "\n";

@@ -75,10 +75,10 @@ TEST(Soak, AThousandMovesBetweenPlacesFailNothingAndLeaveMemoryWhereItWas) {
     auto* flow = flowObject->GetComponent<Orvane::PointClick::PCPuzzleController>();
     ASSERT_TRUE(flow);
 
-    const char* tour[] = {"e2", "e3", "e2", "e1"};
+    const char* tour[] = {"e2", "e3", "e4", "e3", "e2", "e1"};
     const int warmUp = std::min(100, moves / 2);
     for (int move = 0; move < moves; ++move) {
-      ASSERT_TRUE(flow->SetNextScene(tour[move % 4])) << "move " << move;
+      ASSERT_TRUE(flow->SetNextScene(tour[move % 6])) << "move " << move;
       int frames = 0;
       while ((flow->IsBusy() || flow->ShouldFlush()) && frames < 600) {
         app.RunFrame(1.0f / 60.0f);
