@@ -7,6 +7,8 @@
 #include <malloc.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -60,8 +62,14 @@ TEST(Soak, AThousandMovesBetweenPlacesFailNothingAndLeaveMemoryWhereItWas) {
   options.contentRoot = AssetsDir().string();
   options.dataFolder = folder.string();
   options.seed = 7;
-  const int moves = MovesToMake();
-  size_t afterWarmUp = 0, afterAll = 0;
+  constexpr int kTour = 6;
+  const char* tour[kTour] = {"e2", "e3", "e4", "e3", "e2", "e1"};
+  // Whole tours, so the walk ends where a tour ends; memory is compared by the least in use at any
+  // stop of a tour, once after the first hundred moves and once at the end, since what is in use
+  // depends on the place.
+  const int moves = std::max(2 * kTour, (MovesToMake() + kTour - 1) / kTour * kTour);
+  const int warmUp = std::min(100 / kTour * kTour, moves / 2 / kTour * kTour);
+  size_t afterWarmUp = SIZE_MAX, afterAll = SIZE_MAX;
   {
     Engine::LogCapture log;
     Engine::Application app(options);
@@ -75,10 +83,8 @@ TEST(Soak, AThousandMovesBetweenPlacesFailNothingAndLeaveMemoryWhereItWas) {
     auto* flow = flowObject->GetComponent<Orvane::PointClick::PCPuzzleController>();
     ASSERT_TRUE(flow);
 
-    const char* tour[] = {"e2", "e3", "e4", "e3", "e2", "e1"};
-    const int warmUp = std::min(100, moves / 2);
     for (int move = 0; move < moves; ++move) {
-      ASSERT_TRUE(flow->SetNextScene(tour[move % 6])) << "move " << move;
+      ASSERT_TRUE(flow->SetNextScene(tour[move % kTour])) << "move " << move;
       int frames = 0;
       while ((flow->IsBusy() || flow->ShouldFlush()) && frames < 600) {
         app.RunFrame(1.0f / 60.0f);
@@ -86,19 +92,18 @@ TEST(Soak, AThousandMovesBetweenPlacesFailNothingAndLeaveMemoryWhereItWas) {
       }
       ASSERT_LT(frames, 600) << "move " << move << " never ended";
       app.RunFrames(3);
-      if (move + 1 == warmUp) {
+      const bool inWarmUpTour = move >= warmUp - kTour && move < warmUp, inLastTour = move >= moves - kTour;
+      if (inWarmUpTour || inLastTour) {
         app.GetServices().storage->Flush();
-        afterWarmUp = BytesInUse();
+        size_t& least = inLastTour ? afterAll : afterWarmUp;
+        least = std::min(least, BytesInUse());
       }
     }
-    app.GetServices().storage->Flush();
-    afterAll = BytesInUse();
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
   }
-  std::printf("%d moves: %zu bytes in use after %d moves, %zu after all (%+lld)\n", moves, afterWarmUp,
-              std::min(100, moves / 2), afterAll,
-              static_cast<long long>(afterAll) - static_cast<long long>(afterWarmUp));
+  std::printf("%d moves: %zu bytes in use after %d moves, %zu at the end (%+lld)\n", moves, afterWarmUp, warmUp,
+              afterAll, static_cast<long long>(afterAll) - static_cast<long long>(afterWarmUp));
   // A leak of even a few hundred bytes a move would pass this bound within a thousand moves.
   EXPECT_LT(static_cast<long long>(afterAll) - static_cast<long long>(afterWarmUp), 256 * 1024);
   std::error_code ignored;
