@@ -83,6 +83,19 @@ Track Door() {
   return t;
 }
 
+Track HandBell() {
+  // A struck brass hand bell: inharmonic partials, the high ones dying first, and a faint beat
+  // between two voices a hair apart.
+  Track t(2.4, false);
+  const std::vector<Partial> brass{{1.0, 1.0}, {2.02, 0.5}, {2.74, 0.28}, {4.07, 0.16}, {5.43, 0.07}};
+  for (double detune : {1.0, 1.0022})
+    t.AddTone(0.0, 2.35, NoteHz(79) * detune, 0.4, brass, {0.002, 0.75, 0.3});  // G5
+  t.AddTone(0.0, 0.5, NoteHz(79) * 3.76, 0.1, {{1.0, 1.0}}, {0.001, 0.06, 0.05});  // the strike
+  t.FadeOutEnd(0.08);
+  t.Normalise(0.7);
+  return t;
+}
+
 Track WrongItem() {
   // Two short soft buzzes.
   Track t(0.4, false);
@@ -166,6 +179,7 @@ int main(int argc, char** argv) {
       {"sfx/failure.wav", Failure},
       {"sfx/door.wav", Door},
       {"sfx/wrong_item.wav", WrongItem},
+      {"sfx/bell.wav", HandBell},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };
