@@ -35,6 +35,29 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // A copy of the surface with its edge pixels repeated kTexturePad times around it, in the texture
 // format: one conversion pass straight into the middle, then the edges copied out.
+// The four corners on the output of a one-quad mesh (six vertices: lower-left, lower-right,
+// upper-right, lower-left, upper-right, upper-left), y down.
+void QuadCorners(const std::vector<MeshVertex>& mesh, const Affine2& world, float outputHeight, SDL_FPoint corner[4]) {
+  const int order[4] = {0, 1, 2, 5};
+  for (int k = 0; k < 4; ++k) {
+    const Vec2 p = world.Apply(mesh[order[k]].position);
+    corner[k] = {p.x, outputHeight - p.y};
+  }
+}
+
+// Whether every pixel of the surface is fully opaque; false for formats it cannot read quickly.
+bool IsOpaque(const SDL_Surface& surface) {
+  const SDL_PixelFormat& format = *surface.format;
+  if (format.Amask == 0) return true;
+  if (format.BytesPerPixel != 4) return false;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] & format.Amask) != format.Amask) return false;
+  }
+  return true;
+}
+
 SDL_Surface* PaddedCopy(SDL_Surface* surface) {
   const int w = surface->w, h = surface->h, p = kTexturePad;
   SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * p, h + 2 * p, 32, kTextureFormat);
@@ -189,13 +212,43 @@ void Renderer::DrawWorld(World& world) {
   LayoutWorld(world, size);
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(world);
   if (!m_backgroundRasters) MakeMissingRasters(canvases);
+  m_firstDrawn = FindLastCover(canvases);
 
   const SDL_Color clear = ToSdl(m_clearColor);
   SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(m_renderer);
+  m_drawIndex = 0;
   for (const Canvas* canvas : canvases) DrawObject(*canvas->GetSceneObject(), 1.0f);
+  m_firstDrawn = 0;
   SDL_RenderFlush(m_renderer);
   ReleaseUnused();
+}
+
+int Renderer::FindLastCover(const std::vector<Canvas*>& canvases) {
+  m_findingCover = true;
+  m_lastCover = 0;
+  m_drawIndex = 0;
+  for (const Canvas* canvas : canvases) DrawObject(*canvas->GetSceneObject(), 1.0f);
+  m_findingCover = false;
+  return m_lastCover;
+}
+
+bool Renderer::Covers(const SDL_FPoint corner[4], SDL_Color color, const SpriteTexture* texture) const {
+  if (color.a != 255 || (texture && !texture->opaque)) return false;
+  // An upright rectangle (any quarter turn) whose extent holds the whole output.
+  float minX = corner[0].x, maxX = corner[0].x, minY = corner[0].y, maxY = corner[0].y;
+  for (int k = 1; k < 4; ++k) {
+    minX = std::min(minX, corner[k].x), maxX = std::max(maxX, corner[k].x);
+    minY = std::min(minY, corner[k].y), maxY = std::max(maxY, corner[k].y);
+  }
+  constexpr float kEdge = 0.01f;
+  for (int k = 0; k < 4; ++k) {
+    const bool onX = std::fabs(corner[k].x - minX) < kEdge || std::fabs(corner[k].x - maxX) < kEdge;
+    const bool onY = std::fabs(corner[k].y - minY) < kEdge || std::fabs(corner[k].y - maxY) < kEdge;
+    if (!onX || !onY) return false;
+  }
+  const Vec2 size = GetOutputSize();
+  return minX <= kEdge && minY <= kEdge && maxX >= size.x - kEdge && maxY >= size.y - kEdge;
 }
 
 void Renderer::MakeMissingRasters(const std::vector<Canvas*>& canvases) {
@@ -247,7 +300,8 @@ void Renderer::DrawObject(const SceneObject& object, float alpha) {
 }
 
 void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, float alpha) {
-  if (picture.DrawsNothing()) return;
+  const int index = ++m_drawIndex;
+  if (index < m_firstDrawn || picture.DrawsNothing()) return;
   const bool gray = picture.GetMaterial().IsGrayscale();
   const SDL_Color color = ToSdl(DrawColor(picture.GetColor(), gray, alpha));
   if (color.a == 0) return;
@@ -256,6 +310,22 @@ void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, fl
 
   const Affine2& world = rect.CachedWorld();
   SDL_Texture* texture = nullptr;
+  if (m_findingCover) {
+    if (mesh.size() != 6) return;
+    const SpriteTexture* known = nullptr;
+    if (const std::shared_ptr<Sprite>& sprite = picture.GetSprite()) {
+      const Rect drawn = picture.DrawRectFor(rect.CachedSize(), rect.m_pivot);
+      const Vec2 ppu = PixelsPerUnit(world);
+      const auto [w, h] = sprite->RasterSizeFor(ToPixels(drawn.width * ppu.x), ToPixels(drawn.height * ppu.y));
+      const auto it = m_spriteTextures.find(SpriteKey{sprite.get(), w, h, gray});
+      if (it == m_spriteTextures.end() || !it->second.texture || it->second.sprite.expired()) return;
+      known = &it->second;
+    }
+    SDL_FPoint corner[4];
+    QuadCorners(mesh, world, m_outputHeight, corner);
+    if (Covers(corner, color, known)) m_lastCover = index;
+    return;
+  }
   if (const std::shared_ptr<Sprite>& sprite = picture.GetSprite()) {
     const Rect drawn = picture.DrawRectFor(rect.CachedSize(), rect.m_pivot);
     const Vec2 ppu = PixelsPerUnit(world);
@@ -264,13 +334,8 @@ void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, fl
   }
 
   if (texture && mesh.size() == 6) {
-    // One quad: lower-left, lower-right, upper-right, (lower-left, upper-right,) upper-left.
     SDL_FPoint corner[4];
-    const int order[4] = {0, 1, 2, 5};
-    for (int k = 0; k < 4; ++k) {
-      const Vec2 p = world.Apply(mesh[order[k]].position);
-      corner[k] = {p.x, m_outputHeight - p.y};
-    }
+    QuadCorners(mesh, world, m_outputHeight, corner);
     if (DrawRectangleQuad(m_renderer, texture, corner, PaddedUv(texture, mesh[0].uv), PaddedUv(texture, mesh[2].uv),
                           color))
       return;
@@ -286,7 +351,8 @@ void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, fl
 }
 
 void Renderer::DrawLabel(const Label& label, const RectTransform& rect, float alpha) {
-  if (m_missing || label.GetText().empty()) return;
+  const int index = ++m_drawIndex;
+  if (m_missing || m_findingCover || index < m_firstDrawn || label.GetText().empty()) return;
   const SDL_Color color = ToSdl(DrawColor(label.GetColor(), label.GetMaterial().IsGrayscale(), alpha));
   if (color.a == 0) return;
 
@@ -374,7 +440,7 @@ SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, i
     SDL_Texture* texture = Upload(surface);
     const long long pixels = texture ? static_cast<long long>(w) * h : 0;
     m_texturePixels += pixels;
-    it = m_spriteTextures.emplace(key, SpriteTexture{sprite, texture, pixels, m_frame}).first;
+    it = m_spriteTextures.emplace(key, SpriteTexture{sprite, texture, pixels, m_frame, texture && IsOpaque(*surface)}).first;
   }
   it->second.lastUsed = m_frame;
   return it->second.texture;

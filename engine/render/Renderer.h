@@ -81,6 +81,7 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     long long pixels = 0;
     long lastUsed = 0;
+    bool opaque = false;  // every pixel fully opaque
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -99,6 +100,11 @@ class Renderer {
     bool grayscale;
   };
   void MakeMissingRasters(const std::vector<Canvas*>& canvases);
+  // The number, in drawing order, of the last picture that covers the whole output with fully
+  // opaque pixels: nothing drawn before it can show, so drawing starts there. 0 when none does.
+  int FindLastCover(const std::vector<Canvas*>& canvases);
+  // Whether a picture drawn with these corners (output pixels) and colour hides all below it.
+  bool Covers(const SDL_FPoint corner[4], SDL_Color color, const SpriteTexture* texture) const;
   void DrawObject(const SceneObject& object, float alpha);
   void DrawPicture(const Picture& picture, const RectTransform& rect, float alpha);
   void DrawLabel(const Label& label, const RectTransform& rect, float alpha);
@@ -124,6 +130,13 @@ class Renderer {
   bool m_backgroundRasters = false;
   // Set while MakeMissingRasters walks the frame: pictures are listed there, nothing is drawn.
   std::vector<MissingRaster>* m_missing = nullptr;
+  // Pictures and labels are numbered in drawing order as a frame is walked; those numbered below
+  // m_firstDrawn are hidden under a cover and skipped. While m_findingCover, nothing is drawn and
+  // m_lastCover takes the number of each covering picture met.
+  int m_drawIndex = 0;
+  int m_firstDrawn = 0;
+  bool m_findingCover = false;
+  int m_lastCover = 0;
   std::map<TextKey, TextTexture> m_textTextures;
   long long m_texturePixels = 0;
   // With background rasters, the picture pixels turned into textures this frame; uploads past

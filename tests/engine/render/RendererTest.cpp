@@ -377,6 +377,55 @@ TEST_F(Draw, SavesTheFrameAsPng) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "/nonexistent-folder/x.png"));
 }
 
+// A picture that covers the whole output with opaque pixels hides everything drawn before it: what
+// lies under it is not drawn at all (its picture gets no texture), and the frame looks the same. A
+// translucent cover, one with a transparent pixel, or one that leaves a strip uncovered hides nothing.
+TEST(DrawCover, WhatLiesUnderAnOpaquePictureOverTheWholeOutputIsNotDrawn) {
+  struct Case {
+    const char* what;
+    Vec2 size;
+    float alpha;
+    bool transparentPixel;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"opaque over the whole output", {100, 100}, 1.0f, false, true},
+      {"larger than the output", {130, 120}, 1.0f, false, true},
+      {"translucent", {100, 100}, 0.5f, false, false},
+      {"with a transparent pixel", {100, 100}, 1.0f, true, false},
+      {"a strip left uncovered", {96, 100}, 1.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    std::unique_ptr<Renderer> renderer = Renderer::Offscreen(100, 100);
+    SceneObject* root = world.CreateObject("ui");
+    root->AddComponent<Canvas>()->m_referenceResolution = {100, 100};
+    SceneObject* under = world.CreateObject("under", root);
+    under->GetRect()->m_sizeDelta = {40, 40};
+    Picture* hidden = under->AddComponent<Picture>();
+    SceneObject* top = world.CreateObject("cover", root);
+    top->GetRect()->m_sizeDelta = c.size;
+    Picture* cover = top->AddComponent<Picture>();
+    cover->SetColor({1, 1, 1, c.alpha});
+    std::vector<uint8_t> green;
+    for (int i = 0; i < 16; ++i) green.insert(green.end(), {0, 255, 0, 255});
+    if (c.transparentPixel) green[3] = 0;
+    cover->SetSprite(Sprite::FromPixels("green", 4, 4, green.data()));
+    renderer->DrawWorld(world);  // the cover's texture is made; the first frame draws everything
+    ASSERT_EQ(renderer->CachedTextureCount(), 1u);
+
+    hidden->SetSprite(SolidSprite(kRed));
+    renderer->DrawWorld(world);
+    EXPECT_EQ(renderer->CachedTextureCount(), c.hides ? 1u : 2u);
+    if (c.hides) {
+      EXPECT_THAT(renderer->ReadPixel(50, 50), IsColor(kGreen));
+    } else if (c.alpha < 1.0f) {
+      EXPECT_THAT(renderer->ReadPixel(50, 50), IsColor((Color{0.5f, 0.5f, 0})));
+    }
+  }
+}
+
 TEST_F(Draw, TexturesAreCachedWhileDrawnAndReleasedAfter) {
   Picture* p = MakePicture(MakeCanvas("ui"), Color::White(), {20, 40});
   auto svg = Sprite::LoadFile(kFixtures + "tall.svg");
