@@ -48,16 +48,21 @@ class Storage {
   void BeginBatch();
   bool CommitBatch();
   bool IsInBatch() const { return m_batchDepth > 0; }
-  // A batch for a scope.
+  // A batch for a scope; none when there is no storage.
   class Batch {
    public:
-    explicit Batch(Storage& storage) : m_storage(storage) { m_storage.BeginBatch(); }
-    ~Batch() { m_storage.CommitBatch(); }
+    explicit Batch(Storage* storage) : m_storage(storage) {
+      if (m_storage) m_storage->BeginBatch();
+    }
+    explicit Batch(Storage& storage) : Batch(&storage) {}
+    ~Batch() {
+      if (m_storage) m_storage->CommitBatch();
+    }
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
    private:
-    Storage& m_storage;
+    Storage* m_storage;
   };
 
   // The journal's name in the data folder.

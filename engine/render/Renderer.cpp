@@ -211,8 +211,9 @@ void Renderer::DrawWorld(World& world) {
   m_outputHeight = size.y;
   LayoutWorld(world, size);
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(world);
-  if (!m_backgroundRasters) MakeMissingRasters(canvases);
+  // Covered pictures are left out of the rasters made ahead as well as of the drawing.
   m_firstDrawn = FindLastCover(canvases);
+  if (!m_backgroundRasters) MakeMissingRasters(canvases);
 
   const SDL_Color clear = ToSdl(m_clearColor);
   SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -254,6 +255,7 @@ bool Renderer::Covers(const SDL_FPoint corner[4], SDL_Color color, const SpriteT
 void Renderer::MakeMissingRasters(const std::vector<Canvas*>& canvases) {
   std::vector<MissingRaster> missing;
   m_missing = &missing;
+  m_drawIndex = 0;
   for (const Canvas* canvas : canvases) DrawObject(*canvas->GetSceneObject(), 1.0f);
   m_missing = nullptr;
   if (missing.size() < 2) return;  // nothing to share

@@ -8,34 +8,14 @@
 
 namespace Orvane::Serialization {
 
-namespace {
-
-// A storage batch when there is a storage.
-class BatchScope {
- public:
-  explicit BatchScope(Engine::Storage* storage) : m_storage(storage) {
-    if (m_storage) m_storage->BeginBatch();
-  }
-  ~BatchScope() {
-    if (m_storage) m_storage->CommitBatch();
-  }
-  BatchScope(const BatchScope&) = delete;
-  BatchScope& operator=(const BatchScope&) = delete;
-
- private:
-  Engine::Storage* m_storage;
-};
-
-}  // namespace
-
 // The records are written as one batch: after a crash the folder holds all of one save.
 void GamePersisters::SaveAll() {
-  BatchScope batch(m_serializer.GetStorage());
+  Engine::Storage::Batch batch(m_serializer.GetStorage());
   for (IPersister* persister : m_persisters) persister->Save(m_serializer);
 }
 
 void GamePersisters::ResetPersisters() {
-  BatchScope batch(m_serializer.GetStorage());
+  Engine::Storage::Batch batch(m_serializer.GetStorage());
   for (IPersister* persister : m_persisters) persister->Reset(m_serializer);
 }
 
@@ -58,7 +38,7 @@ void GamePersisters::InitPersisters() {
     m_persisters = object->GetComponents<IPersister>(Engine::Search::All);
   }
   // A first start writes every new record; they land together too.
-  BatchScope batch(storage);
+  Engine::Storage::Batch batch(storage);
   for (IPersister* persister : m_persisters) persister->Init(m_serializer);
   for (IPersister* persister : m_persisters) persister->StartPersister(*this);
 }

@@ -7,6 +7,7 @@
 
 #include "pointclick/diary/NotePersister.h"
 #include "tests/pointclick/diary/DiaryFixture.h"
+#include "tests/engine/platform/SaveFaults.h"
 
 using Engine::FaultyFileSystem;
 using Engine::LogLevel;
@@ -185,18 +186,8 @@ TEST_F(NotePersisterFiles, MissingListsReadAsEmpty) {
 
 // Both sections are saved together: a save that fails before its journal is down keeps both old files.
 TEST_F(NotePersisterFiles, AFailedSaveKeepsBothOldFilesWhole) {
-  struct Case {
-    const char* name;
-    FaultyFileSystem::Fault fault;
-  };
-  const std::vector<Case> cases{
-      {"fail at open", {FaultyFileSystem::Step::Create}},
-      {"fail after half the bytes", {FaultyFileSystem::Step::Write, std::errc::io_error, 1, 20}},
-      {"fail at the rename", {FaultyFileSystem::Step::Rename}},
-      {"disk full", {FaultyFileSystem::Step::Write, std::errc::no_space_on_device, 1, 0, true}},
-  };
   const std::string before = R"({"m_units":[{"m_id":"a"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})";
-  for (const Case& c : cases) {
+  for (const SaveFault& c : SaveFaults()) {
     SCOPED_TRACE(c.name);
     Saved("notediarydata.txt", before);
     Saved("notesolutiondata.txt", DiaryTest::kEmptySection);

@@ -218,14 +218,24 @@ struct GameScene : ::testing::Test {
         "]}]}";
     game = Engine::DocumentLoader(world).InstantiateText(text, "scenes/Game");
     ASSERT_NE(game, nullptr);
-    mainController = world.Find("Game/Main")->GetComponent<Orvane::PointClick::PCGameMainController>();
-    flow = world.Find("Game/Main/Flow")->GetComponent<Orvane::PointClick::PCPuzzleController>();
-    screens = world.Find("Game/Main/Switcher")->GetComponent<Orvane::PointClick::PCGameScreenController>();
-    inventory = world.Find("Game/Main/Inventory")->GetComponent<Orvane::PointClick::InventoryController>();
-    screenManager = world.Find("Game/ScreenControl")->GetComponent<Orvane::UI::CScreenManager>();
-    containerA = world.Find("Game/Places/A")->GetComponent<PuzzleEntityContainer>();
-    containerB = world.Find("Game/Places/B")->GetComponent<PuzzleEntityContainer>();
+    FindGameParts();
     Frame();
+  }
+
+  // The controllers and containers of a game document built under "Game"; a part the document
+  // lacks stays null.
+  void FindGameParts() {
+    auto part = [this]<class T>(const char* path, T*& into) {
+      Engine::SceneObject* object = world.Find(path);
+      into = object ? object->GetComponent<T>() : nullptr;
+    };
+    part("Game/Main", mainController);
+    part("Game/Main/Flow", flow);
+    part("Game/Main/Switcher", screens);
+    part("Game/Main/Inventory", inventory);
+    part("Game/ScreenControl", screenManager);
+    part("Game/Places/A", containerA);
+    part("Game/Places/B", containerB);
   }
 
   void Frame(int count = 1) {

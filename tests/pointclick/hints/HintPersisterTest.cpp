@@ -13,6 +13,7 @@
 #include "orvane/serialization/GamePersisters.h"
 #include "pointclick/hints/HintPersister.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/engine/platform/SaveFaults.h"
 
 namespace Orvane::PointClick {
 namespace {
@@ -155,17 +156,7 @@ TEST_F(HintFiles, AnUnreadableFileIsPutAsideAndANewListStarts) {
 }
 
 TEST_F(HintFiles, AFailedSaveKeepsTheOldFileWhole) {
-  struct Case {
-    const char* name;
-    FaultyFileSystem::Fault fault;
-  };
-  const std::vector<Case> cases{
-      {"fail at open", {FaultyFileSystem::Step::Create}},
-      {"fail after half the bytes", {FaultyFileSystem::Step::Write, std::errc::io_error, 1, 20}},
-      {"fail at the rename", {FaultyFileSystem::Step::Rename}},
-      {"disk full", {FaultyFileSystem::Step::Write, std::errc::no_space_on_device, 1, 0, true}},
-  };
-  for (const Case& c : cases) {
+  for (const SaveFault& c : SaveFaults()) {
     SCOPED_TRACE(c.name);
     Saved(kNewGameOfThree);
     auto run = Start();

@@ -146,10 +146,7 @@ struct HintScene : GameScene {
         "]}]}";
     game = Engine::DocumentLoader(world).InstantiateText(text, "scenes/Game");
     ASSERT_NE(game, nullptr);
-    mainController = world.Find("Game/Main")->GetComponent<Orvane::PointClick::PCGameMainController>();
-    flow = world.Find("Game/Main/Flow")->GetComponent<Orvane::PointClick::PCPuzzleController>();
-    screens = world.Find("Game/Main/Switcher")->GetComponent<Orvane::PointClick::PCGameScreenController>();
-    screenManager = world.Find("Game/ScreenControl")->GetComponent<Orvane::UI::CScreenManager>();
+    FindGameParts();
     if (SceneObject* object = world.Find("Game/Main/Hints")) hints = object->GetComponent<HintController>();
     if (SceneObject* object = world.Find("Game/Main/PuzzleHints"))
       puzzleHints = object->GetComponent<HintPuzzleController>();
