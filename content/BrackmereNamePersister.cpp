@@ -1,6 +1,5 @@
 #include "content/BrackmereNamePersister.h"
 
-#include "engine/core/Log.h"
 #include "orvane/serialization/IDataSerializer.h"
 #include "pointclick/PCConstants.h"
 
@@ -11,13 +10,7 @@ std::string BrackmereNamePersister::GetPath(const Orvane::Serialization::IDataSe
 }
 
 void BrackmereNamePersister::Init(Orvane::Serialization::IDataSerializer& serializer) {
-  if (auto loaded = serializer.Load<BrackmereNameData>(GetPath(serializer))) {
-    m_nameData = std::move(*loaded);
-    return;
-  }
-  Engine::Log::Info("character name doesnt exist, create new");
-  m_nameData = BrackmereNameData{};
-  serializer.Save(m_nameData, GetPath(serializer));
+  if (!serializer.LoadInto(GetPath(serializer), m_nameData, "character name doesnt exist, create new")) Reset(serializer);
 }
 
 void BrackmereNamePersister::Save(Orvane::Serialization::IDataSerializer& serializer) {

@@ -1,7 +1,6 @@
 // The progress record's file: created empty on the first run, rewritten whole on every save.
 #include "pointclick/PCProgressPersister.h"
 
-#include "engine/core/Log.h"
 #include "orvane/serialization/IDataSerializer.h"
 #include "pointclick/PCConstants.h"
 
@@ -12,13 +11,7 @@ std::string PCProgressPersister::GetPath(const Serialization::IDataSerializer& s
 }
 
 void PCProgressPersister::Init(Serialization::IDataSerializer& serializer) {
-  if (auto loaded = serializer.Load<PCProgressData>(GetPath(serializer))) {
-    m_playerData = std::move(*loaded);
-    return;
-  }
-  Engine::Log::Info("progress data doesnt exist, create new");
-  m_playerData = PCProgressData{};
-  serializer.Save(m_playerData, GetPath(serializer));
+  if (!serializer.LoadInto(GetPath(serializer), m_playerData, "progress data doesnt exist, create new")) Reset(serializer);
 }
 
 void PCProgressPersister::Save(Serialization::IDataSerializer& serializer) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "orvane/serialization/RecordText.h"
 
 namespace Orvane::Serialization {
@@ -35,6 +36,20 @@ class IDataSerializer {
     if (ReadRecordText(*text, Engine::FieldsOf<T>(), fresh, problem)) return record;
     PutAside(path, problem);
     return std::nullopt;
+  }
+
+  // Load into a persister's record: true when the file held one; else the record is left as it is,
+  // `onMissing` (when given) is logged as an info line, and false tells the caller to start a new
+  // record.
+  template <Engine::Described T>
+  bool LoadInto(const std::string& path, T& record, const char* onMissing) {
+    std::optional<T> loaded = Load<T>(path);
+    if (!loaded) {
+      if (onMissing) Engine::Log::Info(onMissing);
+      return false;
+    }
+    record = std::move(*loaded);
+    return true;
   }
 
   virtual bool Exists(const std::string& path) = 0;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "orvane/serialization/IDataSerializer.h"
 
 namespace Orvane::PointClick {
@@ -54,13 +53,7 @@ bool NotePersister::Exists(const std::string& id) const {
 void NotePersister::LoadOrCreate(Serialization::IDataSerializer& serializer, const std::string& path,
                                  const char* onMissing) {
   m_curShowingIdx = 0;
-  if (auto loaded = serializer.Load<NoteDiaryData>(path)) {
-    m_data = std::move(*loaded);
-    return;
-  }
-  if (onMissing) Engine::Log::Info(onMissing);
-  m_data = NoteDiaryData{};
-  serializer.Save(m_data, path);
+  if (!serializer.LoadInto(path, m_data, onMissing)) ResetTo(serializer, path);
 }
 
 void NotePersister::ResetTo(Serialization::IDataSerializer& serializer, const std::string& path) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "orvane/serialization/IDataSerializer.h"
 #include "pointclick/PCConstants.h"
 
@@ -28,13 +27,7 @@ bool HintPersister::RemoveHint(const std::string& hintId) {
 }
 
 void HintPersister::Init(Serialization::IDataSerializer& serializer) {
-  auto loaded = serializer.Load<HintProgressData>(GetPath(serializer));
-  if (!loaded) {
-    Engine::Log::Info("hint data doesnt exist, create new");
-    Reset(serializer);
-    return;
-  }
-  m_hintData = std::move(*loaded);
+  if (!serializer.LoadInto(GetPath(serializer), m_hintData, "hint data doesnt exist, create new")) Reset(serializer);
 }
 
 void HintPersister::Save(Serialization::IDataSerializer& serializer) { serializer.Save(m_hintData, GetPath(serializer)); }

@@ -14,13 +14,10 @@ std::string InventoryPersister::GetPath(const Serialization::IDataSerializer& se
 }
 
 void InventoryPersister::Init(Serialization::IDataSerializer& serializer) {
-  auto loaded = serializer.Load<InventoryData>(GetPath(serializer));
-  if (!loaded) {
-    Engine::Log::Info("inventory data doesnt exist, create new");
+  if (!serializer.LoadInto(GetPath(serializer), m_inventoryData, "inventory data doesnt exist, create new")) {
     Reset(serializer);
     return;
   }
-  m_inventoryData = std::move(*loaded);
   // An entry without an id could never be shown, selected or used; keeping it would only hold a
   // dead place in the bar's order.
   auto& items = m_inventoryData.m_inventories;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "orvane/serialization/IDataSerializer.h"
 #include "pointclick/PCConstants.h"
 
@@ -25,14 +24,8 @@ bool MapPersister::AddOpenedSceneId(const std::string& sceneId) {
 }
 
 void MapPersister::Init(Serialization::IDataSerializer& serializer) {
-  auto loaded = serializer.Load<MapData>(GetPath(serializer));
-  if (!loaded) {
-    Engine::Log::Info("map data doesnt exist, create new");
-    Reset(serializer);
-    return;
-  }
-  // Assigned into the held record, so the list object handed out stays the same.
-  m_mapData = std::move(*loaded);
+  // Loaded into the held record, so the list object handed out stays the same.
+  if (!serializer.LoadInto(GetPath(serializer), m_mapData, "map data doesnt exist, create new")) Reset(serializer);
 }
 
 void MapPersister::Save(Serialization::IDataSerializer& serializer) { serializer.Save(m_mapData, GetPath(serializer)); }
