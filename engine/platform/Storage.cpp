@@ -311,12 +311,8 @@ int Storage::FinishInterruptedSave() {
   std::optional<SaveJournal::Files> files = SaveJournal::Decode(text);
   // The journal is written like any file, whole or not at all, so a damaged one was damaged later;
   // its names are checked like any name, since the file could have been changed by anyone.
-  if (files) {
-    for (const auto& entry : *files) {
-      if (!RelativePathProblem(entry.first).empty() || entry.first == kJournalName) files.reset();
-      if (!files) break;
-    }
-  }
+  const auto refused = [](const auto& file) { return !RelativePathProblem(file.first).empty() || file.first == kJournalName; };
+  if (files && std::any_of(files->begin(), files->end(), refused)) files.reset();
   if (!files) {
     const std::string aside = GetPath("savejournal.bad");
     Log::Error("the save journal '" + journalPath + "' is damaged; it is kept as '" + aside +
@@ -334,7 +330,7 @@ int Storage::FinishInterruptedSave() {
 
 void Storage::SetSaveRecordFolder(std::string folder) {
   m_recordFolder = std::move(folder);
-  m_recorded.clear();
+  m_recorded = Job{};
   m_recordCount = 0;
   if (!m_recordFolder.empty()) {
     if (std::error_code error = m_fs.MakeFolder(m_recordFolder)) {
@@ -345,13 +341,11 @@ void Storage::SetSaveRecordFolder(std::string folder) {
 }
 
 void Storage::RecordSave(const Job& job) {
-  Job state{m_recorded, false};
-  for (const auto& [name, text] : job.files) Put(state, name, text);
-  m_recorded = std::move(state.files);
+  for (const auto& [name, text] : job.files) Put(m_recorded, name, text);
   char number[16];
   std::snprintf(number, sizeof number, "%05d", ++m_recordCount);
   const std::string path = m_recordFolder + "/save-" + number + ".txt";
-  const std::string text = SaveJournal::Encode(m_recorded);
+  const std::string text = SaveJournal::Encode(m_recorded.files);
   (void)m_fs.Remove(path);  // a record of an earlier run
   FileSystem::Handle handle = -1;
   std::error_code error = m_fs.CreateNew(path, handle);

@@ -30,9 +30,10 @@ class Storage {
 
   // Write-behind: WriteText queues the bytes for one background thread and returns true at once,
   // so a save never holds up a frame with the disk's flushes; the files are written in order, a
-  // failed write is logged when it fails (and keeps the old file, as ever), and a second write of a
-  // file still queued replaces the first. Every other operation waits for the queue first, so reads
-  // always see what was written. Off by default.
+  // failed write is logged when it fails (and keeps the old file, as ever), and a write or batch
+  // that arrives while the last queued one has not started joins it (a file written twice is
+  // written once). Every other operation waits for the queue first, so reads always see what was
+  // written. Off by default.
   void SetWriteBehind(bool enabled);
   bool IsWriteBehind() const { return m_writer != nullptr; }
   // Waits until every queued write has been made (or has failed).
@@ -138,7 +139,7 @@ class Storage {
   // them again with its own. Used by the writing thread only.
   SaveJournal::Files m_unfinished;
   std::string m_recordFolder;
-  SaveJournal::Files m_recorded;
+  Job m_recorded;  // every file written since the record began, as last written
   int m_recordCount = 0;
 };
 
