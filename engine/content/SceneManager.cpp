@@ -5,7 +5,9 @@
 #include "engine/content/Document.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiLayout.h"
 
 namespace Engine {
 
@@ -106,6 +108,10 @@ bool SceneManager::LoadNow(LoadRequest request) {
   // A listener may add or remove listeners; tell the ones present now.
   const auto listeners = m_listeners;
   for (const auto& [id, listener] : listeners) listener(name, request.buildIndex);
+  // Components that measure their canvas as they start (a bar fitting the HUD, a fitter placing
+  // exits) read the screen's layout, not the authored sizes of objects never laid out.
+  if (const Screen* screen = m_world.GetServices().screen)
+    LayoutWorld(m_world, {static_cast<float>(screen->Width()), static_cast<float>(screen->Height())});
   m_world.RunPendingStarts();
   return true;
 }

@@ -21,13 +21,7 @@ void InventoryView::Init(InventoryController* inventoryController, Locale::Local
   if (m_rectTransform) {
     const Engine::Vec2 size = m_rectTransform->GetSize();
     m_height = size.y;
-    if (m_hud && m_hud->GetRect()) {
-      const float room = m_hud->GetRect()->GetSize().x - m_sideSpaceWidth;
-      if (size.x > room && size.x > 0.0f && room > 0.0f) {
-        const float factor = room / size.x;
-        m_rectTransform->SetLocalScale({factor, factor});
-      }
-    }
+    FitToHud();
     m_initialInventoryPos = m_rectTransform->GetAnchoredPosition();
   }
   m_curShownInventoryBar = 0;
@@ -50,7 +44,19 @@ void InventoryView::Init(InventoryController* inventoryController, Locale::Local
   SetVisible(false, true);
 }
 
+void InventoryView::FitToHud() {
+  if (!m_rectTransform || !m_hud || !m_hud->GetRect()) return;
+  const float hudWidth = m_hud->GetRect()->GetSize().x;
+  if (hudWidth == m_fittedHudWidth) return;
+  m_fittedHudWidth = hudWidth;
+  const float width = m_rectTransform->GetSize().x;
+  const float room = hudWidth - m_sideSpaceWidth;
+  const float factor = width > room && width > 0.0f && room > 0.0f ? room / width : 1.0f;
+  m_rectTransform->SetLocalScale({factor, factor});
+}
+
 void InventoryView::UpdateInventoryView(float dt) {
+  FitToHud();
   m_tweener.Update(dt);
   if (m_inventoryLog) m_inventoryLog->UpdateInventoryLog(dt);
   for (InventoryBar* bar : m_inventoryBars)

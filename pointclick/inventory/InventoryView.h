@@ -85,6 +85,9 @@ class InventoryView : public Engine::Component {
 
  private:
   void SwapVisibilityBars(int newShownBar);
+  // Scales the bar down uniformly when it is wider than the HUD less the side space, and back to
+  // its own size when the HUD is wide enough; run at set-up and whenever the HUD's width changes.
+  void FitToHud();
   void Select(const std::string& inventoryId);
 
   InventoryController* m_inventoryController = nullptr;
@@ -93,6 +96,7 @@ class InventoryView : public Engine::Component {
   std::string m_selectedInventoryId;
   Engine::Vec2 m_initialInventoryPos{};
   float m_height = 0.0f;
+  float m_fittedHudWidth = -1.0f;
   Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
 };
 
