@@ -2,10 +2,13 @@
 // announced to listeners before first-active hooks run; the last request of a frame wins.
 #include <gtest/gtest.h>
 
+#include "engine/content/BuiltinComponents.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace Engine;
 
@@ -157,4 +160,33 @@ TEST(SceneBuildList, BadListsAreReportedOnceAndKeepWhatIsUsable) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
   }
+}
+
+namespace {
+
+// Records the size its rectangle has when it starts.
+struct SizeProbe : Component {
+  static inline Vec2 s_sizeAtStart;
+  template <class F>
+  static void Describe(F&) {}
+  void OnStart() override { s_sizeAtStart = GetSceneObject()->GetRect()->GetSize(); }
+};
+
+}  // namespace
+
+// A component that measures its canvas as it starts sees the screen's layout: a stretched HUD on a
+// wide screen is as wide as the canvas there, not the size of an object never laid out.
+TEST(SceneLayout, ASceneIsLaidOutForTheScreenBeforeItsComponentsStart) {
+  ComponentRegistry registry;
+  RegisterBuiltinComponents(registry);
+  registry.Register<SizeProbe>("SizeProbe");
+  Resources resources{BRACKMERE_TEST_FIXTURES "/documents"};
+  Screen screen(2560, 1080);
+  World world;
+  world.GetServices().resources = &resources;
+  world.GetServices().screen = &screen;
+  SceneManager scenes{world, {"Laid"}, registry};
+  ASSERT_TRUE(scenes.LoadFirstScene());
+  EXPECT_FLOAT_EQ(SizeProbe::s_sizeAtStart.x, 2560.0f);
+  EXPECT_FLOAT_EQ(SizeProbe::s_sizeAtStart.y, 1080.0f);
 }

@@ -5,6 +5,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Document.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "pointclick/inventory/InventoryBar.h"
 #include "pointclick/inventory/InventoryController.h"
 #include "pointclick/inventory/InventoryDiary.h"
@@ -49,6 +50,43 @@ TEST(InventoryDocument, AuthoredReferencesReachTheirComponents) {
   ASSERT_NE(controller->m_inventoryView->m_inventoryBars[0], nullptr);
   EXPECT_NE(controller->m_inventoryView->m_inventoryBars[0]->m_canvasGroup, nullptr);
   EXPECT_FLOAT_EQ(controller->m_inventoryView->m_sideSpaceWidth, 40.0f);
+}
+
+
+// The bar is scaled down to the HUD less its side space where it is too wide, and back to its own
+// size when the HUD grows again (a window resized, a phone turned).
+TEST(InventoryDocument, TheBarFitsTheHudAsTheHudChangesWidth) {
+  Engine::ComponentRegistry registry;
+  Engine::RegisterBuiltinComponents(registry);
+  registry.Register<InventoryView>("InventoryView");
+  Engine::World world;
+  Engine::DocumentLoader loader(world, registry);
+  Engine::SceneObject* root = loader.InstantiateText(R"({"name": "Game", "children": [
+    {"name": "Hud", "rect": {"size": [1920, 1080]},
+     "children": [{"name": "Bar", "rect": {"size": [1400, 200]},
+                   "components": [{"type": "InventoryView", "m_rectTransform": "Hud/Bar", "m_hud": "Hud",
+                                   "m_sideSpaceWidth": 360}]}]}]})",
+                                                     "hud.json");
+  ASSERT_NE(root, nullptr);
+  Engine::SceneObject* hud = root->Find("Hud");
+  ASSERT_NE(hud, nullptr);
+  auto* view = hud->GetComponentInChildren<InventoryView>();
+  ASSERT_NE(view, nullptr);
+  Engine::RectTransform* bar = view->m_rectTransform;
+  view->Init(nullptr, nullptr);
+
+  struct Case {
+    float hudWidth;
+    float scale;
+  };
+  for (const Case& c : {Case{1920, 1.0f}, Case{1440, 1080.0f / 1400.0f}, Case{1000, 640.0f / 1400.0f},
+                        Case{2560, 1.0f}}) {
+    SCOPED_TRACE(c.hudWidth);
+    hud->GetRect()->SetSize({c.hudWidth, 1080});
+    view->UpdateInventoryView(0.0f);
+    EXPECT_FLOAT_EQ(bar->GetLocalScale().x, c.scale);
+    EXPECT_FLOAT_EQ(bar->GetLocalScale().y, c.scale);
+  }
 }
 
 }  // namespace
