@@ -1,3 +1,4 @@
+// The screen fitters' start, their refit when the screen changes size, and the two shifting fitters.
 #include "content/ScreenFitter.h"
 
 #include "engine/core/SceneObject.h"
@@ -31,8 +32,33 @@ void FitCanvasAbove(Engine::RectTransform& screenArea) {
 
 void ScreenFitter::ReceiveMessage(Orvane::Puzzle::StartPuzzleEntityEv) {
   if (!m_screen || !m_content) return;
+  m_unfittedPosition = m_content->GetAnchoredPosition();
+  m_unfittedScale = m_content->GetLocalScale();
+  m_hasFitted = true;
+  FitToScreenArea();
+  Engine::World* world = GetWorld();
+  Engine::Screen* screen = world ? world->GetServices().screen : nullptr;
+  if (screen && !m_followed) {
+    m_followed = screen;
+    m_sizeListener = screen->AddListener([this](int, int) { Refit(); });
+  }
+}
+
+void ScreenFitter::Refit() {
+  if (!m_hasFitted || !m_screen || !m_content) return;
+  m_content->SetAnchoredPosition(m_unfittedPosition);
+  m_content->SetLocalScale(m_unfittedScale);
+  FitToScreenArea();
+}
+
+void ScreenFitter::FitToScreenArea() {
   FitCanvasAbove(*m_screen);
   Fit(m_screen->GetSize());
+}
+
+void ScreenFitter::OnDestroyed() {
+  if (m_followed) m_followed->RemoveListener(m_sizeListener);
+  m_followed = nullptr;
 }
 
 void LeftLevelFitter::Fit(Engine::Vec2 screenSize) {

@@ -1,6 +1,6 @@
 // The base of the places' screen fitters: when its puzzle entity starts, it adjusts the entity's
 // content to the proportions of the screen area (both authored rectangles). Each start applies the
-// change again.
+// change again; a new screen size fits the content again at once, from where it stood before.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,6 +8,10 @@
 #include "orvane/core/IObserver.h"
 #include "orvane/puzzle/IPuzzleEntityListener.h"
 #include "orvane/puzzle/StartPuzzleEntityEv.h"
+
+namespace Engine {
+class Screen;
+}
 
 namespace Quenby::Brackmere {
 
@@ -27,12 +31,27 @@ class ScreenFitter : public Engine::Component,
   // Listens to its entity (place it outside the entity's puzzleables, which register their own
   // observers).
   void InitObserver(Orvane::Puzzle::IPuzzleEntity& puzzleEntity, Orvane::Core::ISceneStarter& sceneStarter) override;
-  // Any start of the entity (its id is not looked at).
+  // Any start of the entity (its id is not looked at). From the first one on, the fitter follows the
+  // world's screen (which outlives the world's objects).
   void ReceiveMessage(Orvane::Puzzle::StartPuzzleEntityEv ev) override;
+  // The screen changed size: the content goes back to where the last start found it and is fitted
+  // for the new screen area, before the next frame is laid out and drawn. Nothing before a start.
+  void Refit();
 
  protected:
   // Changes m_content for a screen area of this size.
   virtual void Fit(Engine::Vec2 screenSize) = 0;
+  void OnDestroyed() override;
+
+ private:
+  void FitToScreenArea();
+
+  // Where the content stood before the last fit.
+  Engine::Vec2 m_unfittedPosition;
+  Engine::Vec2 m_unfittedScale;
+  bool m_hasFitted = false;
+  Engine::Screen* m_followed = nullptr;
+  int m_sizeListener = 0;
 };
 
 // Moves the content right by the room a screen narrower than 2 x `left` leaves on each side.

@@ -2,7 +2,9 @@
 // authored file and the save file have this same form.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvane/puzzle/PuzzleEntityData.h"
@@ -15,6 +17,9 @@ struct PCSceneData {
   std::vector<Puzzle::PuzzleEntityData> m_puzzleEntitiesData;
 
   bool operator==(const PCSceneData&) const = default;
+
+  // A file without these is no place, however well-formed: it is put aside, not built empty.
+  static constexpr std::array<std::string_view, 2> kRequiredFields{"m_sceneId", "m_puzzleEntitiesData"};
 
   template <class F>
   static void Describe(F& f) {

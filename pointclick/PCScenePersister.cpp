@@ -75,16 +75,13 @@ std::vector<PCSceneData> PCScenePersister::LoadAuthoredScenes() const {
       Engine::Log::Error("scene data " + file + " cannot be read; that scene is left out");
       continue;
     }
-    PCSceneData record;
     std::string problem;
-    auto fresh = [&record]() -> void* {
-      record = PCSceneData{};
-      return &record;
-    };
-    if (!Serialization::ReadRecordText(*text, Engine::FieldsOf<PCSceneData>(), fresh, problem)) {
+    std::optional<PCSceneData> read = Serialization::ReadRecordOf<PCSceneData>(*text, problem);
+    if (!read) {
       Engine::Log::Error("scene data " + file + " is not a scene record (" + problem + "); that scene is left out");
       continue;
     }
+    PCSceneData& record = *read;
     if (record.m_sceneId.empty()) {
       Engine::Log::Error("scene data " + file + " has no m_sceneId; that scene is left out");
       continue;

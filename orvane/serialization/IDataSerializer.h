@@ -23,19 +23,17 @@ class IDataSerializer {
     return SaveText(RecordToText(Engine::WriteRecord(data)), path);
   }
 
-  // The record in the file; nothing when there is no file. A file that is not a valid record also
-  // gives nothing, after an error line and after the file was put aside, so that the caller can
+  // The record in the file; nothing when there is no file. A file that is not a valid record (one
+  // without a key the record requires included) also gives nothing, after an error line and after the file was put aside, so that the caller can
   // start afresh as on a first run without losing the old bytes. Never creates a file.
   template <Engine::Described T>
   std::optional<T> Load(const std::string& path) {
     std::optional<std::string> text = LoadText(path);
     if (!text) return std::nullopt;
-    std::optional<T> record;
     std::string problem;
-    auto fresh = [&record]() -> void* { return &record.emplace(); };
-    if (ReadRecordText(*text, Engine::FieldsOf<T>(), fresh, problem)) return record;
-    PutAside(path, problem);
-    return std::nullopt;
+    std::optional<T> record = ReadRecordOf<T>(*text, problem);
+    if (!record) PutAside(path, problem);
+    return record;
   }
 
   // Load into a persister's record: true when the file held one; else the record is left as it is,

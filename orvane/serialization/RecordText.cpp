@@ -100,7 +100,8 @@ bool ReadPass(Json& document, const std::vector<Engine::FieldInfo>& fields, cons
 std::string RecordToText(const Json& record) { return record.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool ReadRecordText(std::string_view text, const std::vector<Engine::FieldInfo>& fields,
-                    const std::function<void*()>& freshRecord, std::string& problem) {
+                    const std::function<void*()>& freshRecord, std::string& problem,
+                    std::span<const std::string_view> required) {
   if (text.empty()) {
     problem = "the file is empty";
     return false;
@@ -119,6 +120,13 @@ bool ReadRecordText(std::string_view text, const std::vector<Engine::FieldInfo>&
   if (!document.is_object()) {
     problem = std::string("expected an object, found ") + Engine::JsonKindName(document);
     return false;
+  }
+  for (std::string_view key : required) {
+    auto found = document.find(std::string(key));
+    if (found == document.end() || found->is_null()) {
+      problem = "the record has no " + std::string(key);
+      return false;
+    }
   }
 
   std::vector<RecordReadContext::Emptied> emptied;

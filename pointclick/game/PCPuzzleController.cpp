@@ -66,8 +66,10 @@ Puzzle::PuzzleEntityContainer* PCPuzzleController::OtherContainer() const {
   return HasContainers() ? m_puzzleContainers[1 - m_curPuzzleParent] : nullptr;
 }
 
+bool PCPuzzleController::IsMoving() const { return m_tweener.IsPlaying() || m_shouldFlush; }
+
 bool PCPuzzleController::IsBusy() const {
-  if (m_tweener.IsPlaying()) return true;
+  if (IsMoving()) return true;
   for (const Puzzle::PuzzleEntityContainer* container : m_puzzleContainers)
     if (container && !container->CanInteract()) return true;
   return false;
@@ -94,7 +96,9 @@ void PCPuzzleController::SaveAll() {
 }
 
 bool PCPuzzleController::SetNextScene(const std::string& sceneId) {
-  if (!m_started || m_tweener.IsPlaying()) return false;
+  // Until the old container is emptied it still holds the place left; containers without fades
+  // empty it on the next update, so a second move in the same frame would build into it.
+  if (!m_started || IsMoving()) return false;
   // A door that names no place would save a progress record pointing at nothing, and every later
   // visit would open an empty screen.
   if (!m_scenePersister->GetSceneData(sceneId)) {
@@ -138,6 +142,12 @@ void PCPuzzleController::UpdateSubGameController(float dt) {
   CurrentContainer()->UpdatePuzzleContainer(dt);
 }
 
+bool PCPuzzleController::IsSolving(const Puzzle::Puzzleable& puzzleable) {
+  // Busy alone is not solving: an object that takes several items is busy while one item's piece
+  // moves, with the others still to come. Solving is busy with every condition met.
+  return puzzleable.State() == Puzzle::PuzzleableState::Solving && puzzleable.CheckPuzzleableSolved();
+}
+
 void PCPuzzleController::SaveConsistently() {
   std::vector<Puzzle::PuzzleableData*> solving;
   for (Puzzle::PuzzleEntityContainer* container : m_puzzleContainers) {
@@ -146,8 +156,7 @@ void PCPuzzleController::SaveConsistently() {
       if (!entity) continue;
       for (Puzzle::IPuzzleable* puzzleable : entity->Puzzleables()) {
         auto* full = dynamic_cast<Puzzle::Puzzleable*>(puzzleable);
-        if (full && full->State() == Puzzle::PuzzleableState::Solving && !full->PuzzleData().m_hasSolved)
-          solving.push_back(&full->PuzzleData());
+        if (full && IsSolving(*full)) solving.push_back(&full->PuzzleData());
       }
     }
   }

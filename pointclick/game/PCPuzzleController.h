@@ -14,6 +14,9 @@
 #include "pointclick/game/ISubGameController.h"
 #include "pointclick/game/NextSceneEv.h"
 
+namespace Orvane::Puzzle {
+class Puzzleable;
+}
 namespace Orvane::Serialization {
 class GamePersisters;
 }
@@ -50,17 +53,21 @@ class PCPuzzleController : public Engine::Component,
   void Start(Core::ISceneStarter& sceneStarter, Serialization::GamePersisters* persisters,
              InventoryController* inventory);
 
-  // A place change is under way, or a container cannot be acted on (switching, or its shown entity
-  // busy).
+  // A place change is under way (its fades play, or the place left is not yet emptied), or a
+  // container cannot be acted on (switching, or its shown entity busy).
   bool IsBusy() const;
   // Moves to another place. False, and nothing changes, while a move is under way or when the id
   // names no place (logged).
   bool SetNextScene(const std::string& sceneId);
 
-  // Saves every record, together: a puzzle in its solving phase has already taken what it needed
-  // (an item used up), so it is written as solved, and goes on with its solving after. Every save
-  // of the game goes through here: on a move, on the way to the title and when the app leaves.
+  // Saves every record, together: a puzzle in its solving phase (its last needed step taken, every
+  // condition met) has already taken what it needed (an item used up), so it is written as solved,
+  // and goes on with its solving after. A puzzle merely busy (a piece moving while other items are
+  // still needed) is written as it is. Every save of the game goes through here: on a move, on the
+  // way to the title and when the app leaves.
   void SaveConsistently();
+  // In its solving phase: busy, and every solve condition met.
+  static bool IsSolving(const Puzzle::Puzzleable& puzzleable);
 
   void ReceiveMessage(NextSceneEv ev) override;
   void ReceiveMessage(Puzzle::WillShowPuzzleEntityEv ev) override;
@@ -73,6 +80,8 @@ class PCPuzzleController : public Engine::Component,
 
  private:
   bool HasContainers() const;
+  // From a move until the container left is emptied.
+  bool IsMoving() const;
   void PopulatePuzzles();
   void SaveAll();
 

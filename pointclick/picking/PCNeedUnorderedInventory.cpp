@@ -17,6 +17,8 @@
 namespace Orvane::PointClick {
 namespace {
 
+// Item ids are compared ignoring letter case and surrounding blanks, by this one rule, both to find
+// the model an item is for and to use the item up.
 std::string Normalised(const std::string& id) {
   const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
   auto begin = std::find_if_not(id.begin(), id.end(), blank);
@@ -46,7 +48,14 @@ void PCNeedUnorderedInventory::StartVariant(Core::ISceneStarter& sceneStarter, P
     m_chainers.push_back(std::move(chainer));
   }
   ReplayCompleted();
-  if (puzzleable.PuzzleData().m_hasSolved) GetSceneObject()->SetActive(false);
+  if (puzzleable.PuzzleData().m_hasSolved) {
+    GetSceneObject()->SetActive(false);
+  } else if (AllReceived()) {
+    // Saved while the last item's piece still moved: every item is in, so the object is solved
+    // now rather than waiting for an item the inventory no longer holds.
+    m_hasSolved = true;
+    GetSceneObject()->SetActive(false);
+  }
 }
 
 void PCNeedUnorderedInventory::UpdateVariant(float dt) {
@@ -72,13 +81,15 @@ void PCNeedUnorderedInventory::OnTap() {
     if (!selected.empty()) m_inventory->MatchSelectedInventory({}, ExceptionalInventories, false);
     return;
   }
-  const std::string matched = m_inventory->MatchSelectedInventory({model->InventoryId}, ExceptionalInventories, false);
-  if (matched.empty()) return;
-  OnModelSolved(static_cast<size_t>(model - Inventories.data()), matched);
+  // The model was found by the one comparison; the item used up is the one selected, under its own
+  // id, and the tag is the model's, which completion and the rebuilt state look for.
+  if (m_inventory->MatchSelectedInventory({selected}, ExceptionalInventories, false).empty()) return;
+  OnModelSolved(static_cast<size_t>(model - Inventories.data()));
 }
 
-void PCNeedUnorderedInventory::OnModelSolved(size_t index, const std::string& matched) {
+void PCNeedUnorderedInventory::OnModelSolved(size_t index) {
   Model& model = Inventories[index];
+  const std::string matched = model.InventoryId;
   m_puzzleable->PuzzleData().tags.push_back(matched);
   if (m_sfxManager) m_sfxManager->PlaySound(model.SolvedSound);
   if (model.SolvedTwId.empty()) {
@@ -95,13 +106,16 @@ void PCNeedUnorderedInventory::OnModelSolved(size_t index, const std::string& ma
 
 void PCNeedUnorderedInventory::CheckCompletion() {
   SetAnimating(false);
-  const Puzzle::PuzzleableData& data = m_puzzleable->PuzzleData();
-  const bool all = std::all_of(Inventories.begin(), Inventories.end(),
-                               [&](const Model& model) { return data.HasTag(model.InventoryId); });
-  if (all) {
+  if (AllReceived()) {
     m_hasSolved = true;
     GetSceneObject()->SetActive(false);
   }
+}
+
+bool PCNeedUnorderedInventory::AllReceived() const {
+  const Puzzle::PuzzleableData& data = m_puzzleable->PuzzleData();
+  return std::all_of(Inventories.begin(), Inventories.end(),
+                     [&](const Model& model) { return data.HasTag(model.InventoryId); });
 }
 
 void PCNeedUnorderedInventory::ForceSolve() {

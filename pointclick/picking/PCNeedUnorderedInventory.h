@@ -67,8 +67,10 @@ class PCNeedUnorderedInventory : public Engine::Component,
  private:
   // The first model not yet received whose id equals `id` ignoring case and surrounding blanks.
   Model* FindOpenModel(const std::string& id);
-  void OnModelSolved(size_t index, const std::string& matched);
+  void OnModelSolved(size_t index);
   void CheckCompletion();
+  // Every model's id is among the tags.
+  bool AllReceived() const;
   void ReplayCompleted();
   void SetAnimating(bool animating);
 

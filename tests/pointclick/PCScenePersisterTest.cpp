@@ -46,6 +46,15 @@ PCSceneData SolvedDoorScene() {
   return scene;
 }
 
+// Fresh folders and log for one case of a table; the game run starts once the files are written.
+struct CaseFolders {
+  TempFolder folder;
+  Engine::Resources content{folder / "content"};
+  Engine::Storage data{folder / "data"};
+  Engine::LogCapture lines;
+  GameRun Start() { return GameRun(content, data); }
+};
+
 }  // namespace
 
 TEST_F(ScenePersisterTest, EachRecordIsWrittenAsOneCompactObjectInFieldOrder) {
@@ -270,18 +279,19 @@ TEST_F(ScenePersisterTest, AnAuthoredFileThatIsNoSceneRecordIsSkippedWithAnError
       {"entity of the wrong shape", R"({"m_sceneId": "e3", "m_puzzleEntitiesData": [{"m_hasSolved": "yes"}]})"},
       {"entities not a list", R"({"m_sceneId": "e3", "m_puzzleEntitiesData": {"m_id": "x"}})"},
       {"no scene id", R"({"m_puzzleEntitiesData": []})"},
+      {"no entity list", R"({"m_sceneId": "e3"})"},
+      {"an object of another shape", R"({"x": 1})"},
       {"empty file", ""},
   };
   for (const auto& [name, text] : cases) {
     SCOPED_TRACE(name);
-    TempFolder folder;
-    Engine::Resources content(folder / "content");
-    Engine::Storage data(folder / "data");
-    Engine::LogCapture lines;
+    CaseFolders one;
+    const TempFolder& folder = one.folder;
+    const Engine::LogCapture& lines = one.lines;
     folder.Write("content/scenedata/e1.txt", kAuthoredE1);
     folder.Write("content/scenedata/e3.txt", text);
     folder.Write("content/scenedata/e4.txt", kAuthoredE2);  // a later file, still read
-    GameRun run(content, data);
+    GameRun run = one.Start();
 
     EXPECT_EQ(lines.Count(LogLevel::Error), 1);
     EXPECT_TRUE(lines.Contains(LogLevel::Error, "scenedata/e3.txt"));
@@ -291,14 +301,55 @@ TEST_F(ScenePersisterTest, AnAuthoredFileThatIsNoSceneRecordIsSkippedWithAnError
   }
 }
 
-TEST_F(ScenePersisterTest, ADamagedSaveFileIsPutAsideAndThePlaceStartsAfresh) {
+// A save file that is no place record, whether unreadable or well-formed JSON of another shape, is
+// kept aside under its own bytes and the authored place is built and written in its stead: never an
+// empty place the player is stuck in, whose next save would overwrite the bad bytes.
+TEST_F(ScenePersisterTest, ASaveFileThatIsNoPlaceRecordIsPutAsideAndTheAuthoredPlaceIsUsed) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"an entity id of the wrong type", R"({"m_sceneId":"e2","m_puzzleEntitiesData":[{"m_id": 12}]})"},
+      {"an object of another shape", R"({"x":1})"},
+      {"an empty object", "{}"},
+      {"no entity list", R"({"m_sceneId":"e2"})"},
+      {"no scene id", R"({"m_puzzleEntitiesData":[{"m_id":"e2_cellar","m_hasSolved":true}]})"},
+      {"a null entity list", R"({"m_sceneId":"e2","m_puzzleEntitiesData":null})"},
+      {"an entity list of the wrong type", R"({"m_sceneId":"e2","m_puzzleEntitiesData":5})"},
+      {"an entity list that is an object", R"({"m_sceneId":"e2","m_puzzleEntitiesData":{"m_id":"e2_cellar"}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CaseFolders one;
+    const TempFolder& folder = one.folder;
+    const Engine::LogCapture& lines = one.lines;
+    folder.Write("content/scenedata/e1.txt", kAuthoredE1);
+    folder.Write("content/scenedata/e2.txt", kAuthoredE2);
+    folder.Write("data/e2.txt", c.bytes);
+    GameRun run = one.Start();
+
+    EXPECT_EQ(folder.Read("data/e2.txt"), kStartE2);
+    EXPECT_EQ(folder.Read("data/e2.txt.corrupt"), c.bytes);
+    EXPECT_EQ(lines.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(lines.Contains(LogLevel::Error, "e2.txt"));
+    const PuzzleEntityData* cellar = run.scenes->GetPuzzleEntityData("e2", "e2_cellar");
+    ASSERT_NE(cellar, nullptr);
+    EXPECT_EQ(cellar->m_prefabName, "E2Cellar");
+    EXPECT_FALSE(cellar->m_hasSolved);
+    EXPECT_EQ(folder.Read("data/e1.txt"), kStartE1) << "the other place is not disturbed";
+  }
+}
+
+// Only a missing key makes a record bad: one with keys of its own besides is read as it is.
+TEST_F(ScenePersisterTest, ASaveFileWithExtraKeysIsStillItsPlace) {
   AuthorFirstPlaces();
-  Saved("e2.txt", R"({"m_sceneId":"e2","m_puzzleEntitiesData":[{"m_id": 12}]})");
+  Saved("e2.txt", R"({"m_sceneId":"e2","m_note":"kept","m_puzzleEntitiesData":[{"m_id":"e2_cellar","m_hasSolved":true,"m_extra":1}]})");
   auto run = Start();
 
-  EXPECT_EQ(Data("e2.txt"), kStartE2);
-  EXPECT_TRUE(HasData("e2.txt.corrupt"));
-  EXPECT_EQ(run->scenes->GetPuzzleEntityData("e2", "e2_cellar")->m_prefabName, "E2Cellar");
+  EXPECT_TRUE(run->scenes->HasPuzzleEntitySolved("e2", "e2_cellar"));
+  EXPECT_FALSE(HasData("e2.txt.corrupt"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << FirstError();
 }
 
 TEST_F(ScenePersisterTest, ASaveFileNamingAnotherSceneIsKeptUnderItsOwnFileName) {

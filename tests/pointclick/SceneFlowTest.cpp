@@ -62,15 +62,17 @@ struct SceneFlow : RecordsTest::RecordsFolders {
     if (run) run->world.Clear();
   }
 
-  void StartFlow() {
+  // `fades`: the containers cross-fade; without, a move switches them at once.
+  void StartFlow(bool fades = true) {
     Engine::RegisterAssetLoaders(resources);
     run = Start();
     Engine::World& world = run->world;
     Engine::SceneObject* places = world.CreateObject("Places");
     Engine::DocumentLoader loader(world);
+    const std::string tweens = fades ? ", " + Fade("puzcontainershow", 1) + ", " + Fade("puzcontainerhide", 0) : "";
     for (const char* name : {"A", "B"}) {
       loader.InstantiateText(std::string(R"({"name": ")") + name + R"(", "components": [{"type": "CanvasGroup"},
-          {"type": "PuzzleEntityContainer"}, )" + Fade("puzcontainershow", 1) + ", " + Fade("puzcontainerhide", 0) + "]}",
+          {"type": "PuzzleEntityContainer"})" + tweens + "]}",
                              "container", places);
     }
     a = places->Find("A")->GetComponent<PuzzleEntityContainer>();
@@ -135,6 +137,32 @@ TEST_F(SceneFlow, TwoRequestsInOneFrameMoveOnceThroughTheEntity) {
   hall->BroadcastPuzzleEntityEvent(NextSceneEv("e1"));
   EXPECT_EQ(flow->CurrentContainer(), b);
   EXPECT_EQ(Data("progressdata.txt"), R"({"m_currentScene":"e2"})");
+}
+
+// Without fades nothing plays, yet the move is under way until the container left is emptied on the
+// next update: a second move before then would build into the container that still holds the old place.
+TEST_F(SceneFlow, WithoutFadesASecondMoveBeforeTheNextUpdateIsRefused) {
+  StartFlow(/*fades=*/false);
+  Frames(1);
+  ASSERT_FALSE(flow->IsBusy());
+  ASSERT_TRUE(flow->SetNextScene("e2"));
+  EXPECT_TRUE(flow->IsBusy());
+  EXPECT_FALSE(flow->SetNextScene("e1")) << "a second move in the same frame";
+  EXPECT_EQ(Data("progressdata.txt"), R"({"m_currentScene":"e2"})");
+  EXPECT_EQ(flow->CurrentContainer(), b);
+  EXPECT_EQ(a->PuzzleEntities().size(), 2u) << "the place left, not built again";
+
+  Frames(1);
+  EXPECT_FALSE(flow->IsBusy());
+  EXPECT_TRUE(a->PuzzleEntities().empty());
+  EXPECT_FALSE(a->GetSceneObject()->IsActiveSelf());
+  ASSERT_EQ(b->PuzzleEntities().size(), 1u);
+  EXPECT_NE(b->GetPuzzleEntity("e2_cellar"), nullptr);
+
+  // Once emptied, the next move goes ahead.
+  ASSERT_TRUE(flow->SetNextScene("e1"));
+  EXPECT_EQ(flow->CurrentContainer(), a);
+  EXPECT_NE(a->GetPuzzleEntity("e1_hall"), nullptr);
 }
 
 TEST_F(SceneFlow, AnIdThatNamesNoPlaceIsRefusedAndNothingIsSaved) {

@@ -3,7 +3,9 @@
 // them until the game's own records exist.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/Fields.h"
@@ -44,6 +46,7 @@ struct SceneRec {
   std::string m_sceneId;
   std::vector<EntityRec> m_puzzleEntitiesData;
   bool operator==(const SceneRec&) const = default;
+  static constexpr std::array<std::string_view, 2> kRequiredFields{"m_sceneId", "m_puzzleEntitiesData"};
   template <class F>
   static void Describe(F& f) {
     f.Field("m_sceneId", &SceneRec::m_sceneId);

@@ -237,17 +237,38 @@ TEST_F(GameScene, LeavingTheAppSavesAPuzzleInItsSolvingPhaseAsSolvedAndLetsItFin
   FramesUntilIdle();
   Puzzleable* gate = PuzzleableAt("Hall/Gate");
   ASSERT_NE(gate, nullptr);
+  // Its last step taken (the condition met), the gate plays its solving out, held by its observer.
+  InPlace("Hall/Gate")->GetComponent<PuzzleTest::TestObserver>()->m_holdFrames = 100;
+  ConditionAt("Hall/Gate")->m_solved = true;
+  Frame(2);
+  ASSERT_EQ(gate->State(), Orvane::Puzzle::PuzzleableState::Solving);
   // What a solve has taken (an item used up) is gone by now: the record on disk says solved too.
-  gate->SetIsBusy(true);
   world.Suspend();
   EXPECT_TRUE(SavedSolved(Data("e1.txt"), 0, 0));
   EXPECT_FALSE(SavedSolved(Data("e1.txt"), 0, 1)) << "an idle puzzle is saved as it is";
   // In the game the solve goes on as it was.
   EXPECT_FALSE(scenes->GetPuzzleableData("e1", "gate")->m_hasSolved);
   EXPECT_EQ(gate->State(), Orvane::Puzzle::PuzzleableState::Solving);
-  gate->SetIsBusy(false);
+  InPlace("Hall/Gate")->GetComponent<PuzzleTest::TestObserver>()->m_holdFrames = 0;
+  Frame(2);
+  EXPECT_TRUE(gate->HasSolved());
+}
+
+// Busy is not solving: an object that takes several items is busy while one item's piece moves, with
+// the others still to come. Saved as solved, it would come back solved with those items stranded.
+TEST_F(GameScene, LeavingTheAppSavesAPuzzleThatIsOnlyBusyAsUnsolved) {
+  BuildGame();
+  FramesUntilIdle();
+  Puzzleable* gate = PuzzleableAt("Hall/Gate");
+  ASSERT_NE(gate, nullptr);
+  gate->SetIsBusy(true);  // as the object does while a piece moves; its condition is not met
+  ASSERT_EQ(gate->State(), Orvane::Puzzle::PuzzleableState::Solving);
   world.Suspend();
-  EXPECT_FALSE(SavedSolved(Data("e1.txt"), 0, 0)) << "no longer solving, not solved";
+  EXPECT_FALSE(SavedSolved(Data("e1.txt"), 0, 0));
+  EXPECT_FALSE(scenes->GetPuzzleableData("e1", "gate")->m_hasSolved);
+  gate->SetIsBusy(false);
+  Frame(2);
+  EXPECT_FALSE(gate->HasSolved());
 }
 
 }  // namespace

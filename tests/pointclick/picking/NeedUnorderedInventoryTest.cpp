@@ -179,18 +179,35 @@ TEST_F(NeedUnordered, NothingSelectedOrNoModelGivesFeedbackAndConsumesNothing) {
   inventory->RemoveInventoryListener(&notices);
 }
 
-TEST_F(NeedUnordered, ModelIsFoundIgnoringCaseAndBlanksButTheItemMustMatchExactly) {
-  auto* statue = Statue();
-  statue->Inventories[1].InventoryId = " B ";
-  Init(statue);
-  Notices notices;
-  inventory->AddInventoryListener(&notices);
-  Hold({"b"});
-  Use(statue, "b");
-  EXPECT_EQ(Unsolved(statue), 0) << "a model was found";
-  EXPECT_EQ(notices.got, (Ids{"notif_b"}));
-  EXPECT_EQ(HeldIds(), (Ids{"b"}));
-  inventory->RemoveInventoryListener(&notices);
+// One comparison, ignoring letter case and surrounding blanks, both finds the model and uses the item
+// up: an item the object takes is never refused as a wrong one afterwards.
+TEST_F(NeedUnordered, AnItemIsTakenAndUsedUpByOneComparisonIgnoringCaseAndBlanks) {
+  struct Case {
+    const char* modelId;
+    const char* heldId;
+  };
+  const Case cases[] = {{" B ", "b"}, {"b", "B"}, {"b", "b\t"}, {"b", "b"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("model '") + c.modelId + "', item '" + c.heldId + "'");
+    records.clear();
+    auto* statue = Statue();
+    statue->Inventories[1].InventoryId = c.modelId;
+    Init(statue);
+    Notices notices;
+    inventory->AddInventoryListener(&notices);
+    inventory->RemoveAll();
+    Hold({"a", c.heldId});
+    Use(statue, c.heldId);
+    EXPECT_EQ(Unsolved(statue), 0);
+    EXPECT_TRUE(notices.got.empty()) << "no wrong-item notice for the item the object took";
+    EXPECT_EQ(HeldIds(), (Ids{"a"})) << "the selected item is the one used up";
+    EXPECT_EQ(Record(statue).tags, (Ids{c.modelId})) << "tagged with the model's own id";
+    EXPECT_TRUE(statue->IsAnimating());
+    EXPECT_TRUE(inventory->SelectedInventory().empty());
+    inventory->RemoveInventoryListener(&notices);
+    world.RequestDestroy(statue->GetSceneObject());
+    world.EndFrame();
+  }
 }
 
 TEST_F(NeedUnordered, RebuildingWithOneItemUsedShowsItsCompletedStateAndStillNeedsTheOthers) {
@@ -212,6 +229,20 @@ TEST_F(NeedUnordered, RebuildingWithOneItemUsedShowsItsCompletedStateAndStillNee
   Settle(statue);
   EXPECT_TRUE(statue->HasSolved());
   EXPECT_EQ(Record(statue).tags, (Ids{"a", "b", "c"}));
+}
+
+// A save made while the last item's piece still moved holds every tag but not the solved flag, and
+// the items are gone from the inventory: built again, the object is solved, not waiting for them.
+TEST_F(NeedUnordered, ARecordWithEveryItemInButNotYetSolvedIsSolvedWhenBuilt) {
+  PuzzleableData record;
+  record.tags = {"b", "c", "a"};
+  auto* statue = Statue(record);
+  Init(statue);
+  EXPECT_TRUE(statue->HasSolved());
+  EXPECT_FALSE(statue->GetSceneObject()->IsActiveSelf());
+  Tick(statue, 0.05f, 3);
+  EXPECT_TRUE(Puzzle(statue)->HasSolved()) << "the puzzleable plays its solving out and is solved";
+  EXPECT_EQ(Record(statue).tags, (Ids{"b", "c", "a"}));
 }
 
 TEST_F(NeedUnordered, ASolvedRecordRebuiltAgainAndAgainKeepsEachTagOnce) {
