@@ -129,21 +129,18 @@ std::vector<Font::Run> Font::SplitRuns(std::string_view utf8, int pixelSize) con
   bool fallbackAsked = false;
   size_t runStart = 0;
   bool runFallback = false;
-  for (size_t pos = 0; pos < utf8.size();) {
-    const size_t start = pos;
+  // A whole grapheme cluster is drawn with one face, so marks stay with the letter they sit on.
+  for (size_t start = 0; start < utf8.size();) {
+    size_t pos = start;
     const uint32_t codePoint = DecodeUtf8(utf8, pos);
-    bool useFallback = runFallback;
-    // A combining mark belongs with the character it sits on.
-    if (start == 0 || !IsCombiningCodePoint(codePoint)) {
-      useFallback = false;
-      if (!TTF_GlyphIsProvided32(primary, codePoint)) {
-        if (!fallbackAsked) {
-          fallbackAsked = true;
-          const Font* fallback = FallbackFor();
-          fallbackFace = fallback ? fallback->AtSize(pixelSize) : nullptr;
-        }
-        useFallback = fallbackFace && TTF_GlyphIsProvided32(fallbackFace, codePoint);
+    bool useFallback = false;
+    if (!TTF_GlyphIsProvided32(primary, codePoint)) {
+      if (!fallbackAsked) {
+        fallbackAsked = true;
+        const Font* fallback = FallbackFor();
+        fallbackFace = fallback ? fallback->AtSize(pixelSize) : nullptr;
       }
+      useFallback = fallbackFace && TTF_GlyphIsProvided32(fallbackFace, codePoint);
     }
     if (start == 0) {
       runFallback = useFallback;
@@ -152,6 +149,7 @@ std::vector<Font::Run> Font::SplitRuns(std::string_view utf8, int pixelSize) con
       runStart = start;
       runFallback = useFallback;
     }
+    start = NextGraphemeBoundary(utf8, start);
   }
   runs.push_back(Run{utf8.substr(runStart), runFallback});
   return runs;

@@ -39,7 +39,7 @@ class Font {
   static void SetFallbackPath(const std::string& path, long faceIndex = 0);
 
   // A piece of a line drawn with one face: the primary font, or the fallback for characters the
-  // primary lacks. Combining marks stay with the character before them.
+  // primary lacks. A grapheme cluster (a letter and its marks, an emoji sequence) stays in one run.
   struct Run {
     std::string_view text;
     bool fallback = false;

@@ -1,105 +1,126 @@
-// Greedy word wrapping with character breaks for long words, then alignment and best fit.
+// Greedy line filling over the break opportunities libunibreak finds, shrinking for words wider
+// than the box, then alignment and best fit.
 #include "engine/render/TextLayout.h"
 
+#include <linebreak.h>
+
 #include <algorithm>
+#include <functional>
+#include <mutex>
+#include <optional>
 
 #include "engine/render/Font.h"
 
 namespace Engine {
-
-size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
-}
-
-size_t Utf8CodePointCount(std::string_view utf8) {
-  size_t count = 0;
-  for (size_t i = 0; i < utf8.size(); i += Utf8SequenceLength(static_cast<unsigned char>(utf8[i]))) ++count;
-  return count;
-}
-
-uint32_t DecodeUtf8(std::string_view utf8, size_t& pos) {
-  constexpr uint32_t kReplacement = 0xFFFD;
-  if (pos >= utf8.size()) return kReplacement;
-  const auto lead = static_cast<unsigned char>(utf8[pos]);
-  const size_t length = Utf8SequenceLength(lead);
-  const size_t start = pos;
-  pos = std::min(utf8.size(), pos + length);
-  if (length == 1) return lead < 0x80 ? lead : kReplacement;
-  if (pos - start < length) return kReplacement;
-  uint32_t codePoint = lead & (0xFFu >> (length + 1));
-  for (size_t i = start + 1; i < pos; ++i) {
-    const auto next = static_cast<unsigned char>(utf8[i]);
-    if ((next & 0xC0) != 0x80) return kReplacement;
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not characters.
-  static constexpr uint32_t kMinimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (codePoint < kMinimum[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-    return kReplacement;
-  return codePoint;
-}
-
-bool IsCombiningCodePoint(uint32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x0483 && c <= 0x0489) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x20D0 && c <= 0x20FF) ||
-         (c >= 0x3099 && c <= 0x309A) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
-         (c >= 0xE0100 && c <= 0xE01EF);
-}
-
 namespace {
 
-// Widths are measured in the font's pixels, which are the box's units at the chosen size.
-class LineBreaker {
- public:
-  LineBreaker(const Font& font, int size, float maxWidth) : m_font(font), m_size(size), m_maxWidth(maxWidth) {}
+struct TextLanguage {
+  std::string name;
+  std::string lineBreakTag;
+};
 
-  void AddParagraph(std::string_view paragraph, std::vector<std::string>& lines) const {
-    if (m_maxWidth <= 0.0f) {
-      lines.emplace_back(paragraph);
-      return;
-    }
-    std::string line;
-    bool started = false;
-    size_t start = 0;
-    while (start <= paragraph.size()) {
-      size_t end = paragraph.find(' ', start);
-      if (end == std::string_view::npos) end = paragraph.size();
-      const std::string_view word = paragraph.substr(start, end - start);
-      start = end + 1;
+TextLanguage& CurrentLanguage() {
+  static TextLanguage language;
+  return language;
+}
 
-      std::string candidate = started ? line + " " + std::string(word) : std::string(word);
-      if (Fits(candidate)) {
-        line = std::move(candidate);
-        started = true;
-        continue;
-      }
-      if (started) lines.push_back(std::move(line));
-      line = BreakWord(word, lines);
-      started = true;
-    }
-    lines.push_back(std::move(line));
+bool IsLineEnd(uint32_t c) { return c == '\n' || c == '\r' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029; }
+
+// `piece` without the line-break characters that end it.
+std::string_view WithoutLineEnd(std::string_view piece) {
+  while (!piece.empty()) {
+    const size_t start = PreviousGraphemeBoundary(piece, piece.size());
+    size_t pos = start;
+    if (!IsLineEnd(DecodeUtf8(piece, pos))) break;
+    piece = piece.substr(0, start);
   }
+  return piece;
+}
+
+// Where a line may end: after `end` bytes, and whether it must.
+struct BreakPoint {
+  size_t end;
+  bool mandatory;
+};
+
+std::vector<BreakPoint> BreakPoints(std::string_view text) {
+  static std::once_flag initialised;
+  std::call_once(initialised, init_linebreak);
+  std::vector<char> breaks(text.size());
+  const std::string& tag = CurrentLanguage().lineBreakTag;
+  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), tag.empty() ? nullptr : tag.c_str(),
+                      breaks.data());
+  std::vector<BreakPoint> points;
+  for (size_t i = 0; i < breaks.size(); ++i)
+    if (breaks[i] == LINEBREAK_MUSTBREAK || breaks[i] == LINEBREAK_ALLOWBREAK)
+      points.push_back({i + 1, breaks[i] == LINEBREAK_MUSTBREAK});
+  // The end of the text is always a mandatory break; no line follows it unless the text ends with a
+  // line break (then an empty last line does).
+  if (!points.empty() && points.back().end == text.size() && WithoutLineEnd(text).size() == text.size())
+    points.back().mandatory = false;
+  return points;
+}
+
+std::string_view WithoutTrailingSpaces(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// Widths are measured in the font's pixels, which are the box's units at the chosen size.
+class LineFiller {
+ public:
+  LineFiller(const Font& font, int size, float maxWidth, bool breakInsideWords)
+      : m_font(font), m_size(size), m_maxWidth(maxWidth), m_breakInsideWords(breakInsideWords) {}
+
+  // Lines of `text` between its break points; `wrap` false keeps each mandatory line whole.
+  std::vector<std::string> Fill(std::string_view text, const std::vector<BreakPoint>& points, bool wrap) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    for (const BreakPoint& point : points) {
+      const std::string_view piece = text.substr(start, point.end - start);
+      start = point.end;
+      if (wrap) AddPiece(piece, line, lines);
+      else line += piece;
+      if (point.mandatory) {
+        lines.emplace_back(WithoutLineEnd(line));
+        line.clear();
+      }
+    }
+    lines.emplace_back(WithoutLineEnd(line));
+    if (!wrap)
+      for (const std::string& l : lines) m_overlong = m_overlong || !Fits(l);
+    return lines;
+  }
+
+  // A piece that allows no break was wider than the box.
+  bool FoundOverlong() const { return m_overlong; }
+  bool BrokeInsideWord() const { return m_brokeInside; }
 
  private:
   bool Fits(std::string_view text) const { return m_font.MeasureWidth(text, m_size) <= m_maxWidth; }
 
-  // Pushes the full-width pieces of a word that is too wide and returns the piece that is left (a
-  // single character wider than the box stays whole).
-  std::string BreakWord(std::string_view word, std::vector<std::string>& lines) const {
-    while (!Fits(word)) {
-      // Byte offsets after each character, a character keeping the marks that follow it.
+  void AddPiece(std::string_view piece, std::string& line, std::vector<std::string>& lines) {
+    std::string candidate = line + std::string(piece);
+    if (Fits(WithoutTrailingSpaces(WithoutLineEnd(candidate)))) {
+      line = std::move(candidate);
+      return;
+    }
+    if (!line.empty()) lines.emplace_back(WithoutTrailingSpaces(line));
+    line.assign(piece);
+    if (Fits(WithoutTrailingSpaces(WithoutLineEnd(piece)))) return;
+    m_overlong = true;
+    if (m_breakInsideWords) line = BreakWord(piece, lines);
+  }
+
+  // Pushes the full-width pieces of a word that is too wide and returns the piece that is left
+  // (a single character wider than the box stays whole). Cuts fall between grapheme clusters.
+  std::string BreakWord(std::string_view word, std::vector<std::string>& lines) {
+    while (!Fits(WithoutTrailingSpaces(WithoutLineEnd(word)))) {
       std::vector<size_t> ends;
-      for (size_t i = 0; i < word.size();) {
-        DecodeUtf8(word, i);
-        size_t next = i;
-        while (next < word.size() && IsCombiningCodePoint(DecodeUtf8(word, next))) i = next;
-        ends.push_back(i);
-      }
-      if (ends.size() == 1) break;
-      // The longest prefix that fits; at least one code point, so the loop always moves on.
+      for (size_t i = 0; i < word.size();) ends.push_back(i = NextGraphemeBoundary(word, i));
+      if (ends.size() <= 1) break;
+      // The longest prefix that fits; at least one cluster, so the loop always moves on.
       size_t lo = 0, hi = ends.size() - 2;  // never the whole word, which does not fit
       while (lo < hi) {
         const size_t mid = (lo + hi + 1) / 2;
@@ -108,6 +129,7 @@ class LineBreaker {
       }
       lines.emplace_back(word.substr(0, ends[lo]));
       word.remove_prefix(ends[lo]);
+      m_brokeInside = true;
     }
     return std::string(word);
   }
@@ -115,27 +137,27 @@ class LineBreaker {
   const Font& m_font;
   int m_size;
   float m_maxWidth;
+  bool m_breakInsideWords;
+  bool m_overlong = false;
+  bool m_brokeInside = false;
 };
 
-TextBlock LayOutAtSize(const Font& font, std::string_view text, Vec2 box, const TextLayoutSettings& s, int size) {
+struct SizedLayout {
   TextBlock block;
-  block.fontSize = size;
-  if (text.empty()) {
-    block.fits = true;
-    return block;
-  }
+  bool overlong = false;  // some word (or unwrapped line) is wider than the box at this size
+};
 
-  std::vector<std::string> texts;
-  const LineBreaker breaker(font, size, s.wrap ? box.x : 0.0f);
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find('\n', start);
-    std::string_view paragraph = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-    breaker.AddParagraph(paragraph, texts);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+SizedLayout LayOutAtSize(const Font& font, std::string_view text, const std::vector<BreakPoint>& points, Vec2 box,
+                         const TextLayoutSettings& s, int size, bool breakInsideWords) {
+  SizedLayout result;
+  TextBlock& block = result.block;
+  block.fontSize = size;
+  if (text.empty()) return result;
+
+  LineFiller filler(font, size, box.x, breakInsideWords);
+  std::vector<std::string> texts = filler.Fill(text, points, s.wrap);
+  result.overlong = filler.FoundOverlong();
+  block.brokeInsideWord = filler.BrokeInsideWord();
 
   const float lineHeight = static_cast<float>(font.LineHeight(size));
   const float lineSkip = static_cast<float>(font.LineSkip(size)) * std::max(0.0f, s.lineSpacing);
@@ -156,30 +178,62 @@ TextBlock LayOutAtSize(const Font& font, std::string_view text, Vec2 box, const 
   }
   // Half a unit of slack: sizes come from rounded pixel measures.
   block.fits = block.height <= box.y + 0.5f && block.width <= box.x + 0.5f;
-  return block;
+  return result;
 }
 
-}  // namespace
-
-TextBlock LayOutText(const Font& font, std::string_view utf8, Vec2 boxSize, const TextLayoutSettings& settings) {
-  const int maxSize = std::clamp(settings.fontSize, 1, Font::kMaxPixelSize);
-  if (!settings.bestFit) return LayOutAtSize(font, utf8, boxSize, settings, maxSize);
-
-  // Binary search for the largest size that fits; the smallest is used when none does.
-  int lo = std::clamp(settings.minSize, 1, maxSize), hi = maxSize;
-  TextBlock best = LayOutAtSize(font, utf8, boxSize, settings, lo);
-  if (!best.fits) return best;
+// The largest size in [lo, hi] whose layout passes `good`, or nothing. Sizes below a good one are
+// taken to be good too, which holds for widths and heights alike.
+template <class Good>
+std::optional<SizedLayout> LargestSize(int lo, int hi, const std::function<SizedLayout(int)>& layOut, Good good) {
+  std::optional<SizedLayout> best;
+  SizedLayout smallest = layOut(lo);
+  if (!good(smallest)) return best;
+  best = std::move(smallest);
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
-    TextBlock block = LayOutAtSize(font, utf8, boxSize, settings, mid);
-    if (block.fits) {
+    SizedLayout layout = layOut(mid);
+    if (good(layout)) {
       lo = mid;
-      best = std::move(block);
+      best = std::move(layout);
     } else {
       hi = mid - 1;
     }
   }
   return best;
+}
+
+}  // namespace
+
+void SetTextLanguage(std::string name, std::string lineBreakTag) {
+  CurrentLanguage() = TextLanguage{std::move(name), std::move(lineBreakTag)};
+}
+
+const std::string& GetTextLanguage() { return CurrentLanguage().name; }
+
+TextBlock LayOutText(const Font& font, std::string_view utf8, Vec2 boxSize, const TextLayoutSettings& settings) {
+  const int maxSize = std::clamp(settings.fontSize, 1, Font::kMaxPixelSize);
+  const int minSize = std::clamp(settings.minSize, 1, maxSize);
+  const std::vector<BreakPoint> points = BreakPoints(utf8);
+  const std::function<SizedLayout(int)> layOut = [&](int size) {
+    return LayOutAtSize(font, utf8, points, boxSize, settings, size, false);
+  };
+
+  // A box without width (not laid out yet) takes no wrapping and no shrinking.
+  if (boxSize.x <= 0.0f) {
+    TextLayoutSettings unwrapped = settings;
+    unwrapped.wrap = false;
+    return LayOutAtSize(font, utf8, points, boxSize, unwrapped, maxSize, false).block;
+  }
+  SizedLayout first = layOut(maxSize);
+  if (!first.overlong && (first.block.fits || !settings.bestFit)) return std::move(first.block);
+  // Best fit wants the whole text inside the box; otherwise only the words must fit its width.
+  const auto good = [&](const SizedLayout& l) { return !l.overlong && (l.block.fits || !settings.bestFit); };
+  if (maxSize > minSize) {
+    if (std::optional<SizedLayout> found = LargestSize(minSize, maxSize - 1, layOut, good))
+      return std::move(found->block);
+  }
+  // Even the floor is too large: the words that do not fit are cut so the text still shows.
+  return LayOutAtSize(font, utf8, points, boxSize, settings, minSize, settings.wrap).block;
 }
 
 }  // namespace Engine

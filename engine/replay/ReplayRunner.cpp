@@ -22,7 +22,13 @@ ReplayRunner::ReplayRunner(Application& app, std::string screenshotDir)
     : m_app(app), m_screenshotDir(std::move(screenshotDir)) {}
 
 int ReplayRunner::Run(const std::vector<ReplayStep>& steps) {
+  const size_t misfitsBefore = Label::MisfitReports().size();
   for (const ReplayStep& step : steps) RunStep(step);
+  // A label drawn with text that did not fit fails the replay at its end (the label logged why).
+  for (size_t i = misfitsBefore; i < Label::MisfitReports().size(); ++i) {
+    m_failures.push_back("replay end: " + Label::MisfitReports()[i]);
+    Log::Error(m_failures.back());
+  }
   return static_cast<int>(m_failures.size());
 }
 

@@ -1,6 +1,11 @@
 // Label text, cached layouts and the height that follows the text.
 #include "engine/ui/Label.h"
 
+#include <cmath>
+#include <set>
+#include <tuple>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -10,7 +15,31 @@ namespace {
 // Tall enough that no text is cut and best fit keeps the largest size.
 constexpr float kUnboundedHeight = 1.0e6f;
 
+std::vector<std::string>& Reports() {
+  static std::vector<std::string> reports;
+  return reports;
+}
+
 }  // namespace
+
+const std::vector<std::string>& Label::MisfitReports() { return Reports(); }
+
+void Label::ReportIfMisfit(Vec2 boxSize, const TextBlock& block) const {
+  // Boxes not laid out yet, and the unbounded box that measures the preferred height, are not the
+  // label's own.
+  if (!block.IsMisfit() || boxSize.x <= 0.0f || boxSize.y <= 0.0f || boxSize.y >= kUnboundedHeight) return;
+  const std::string path = GetSceneObject() ? GetSceneObject()->GetPath() : std::string("(no object)");
+  static std::set<std::tuple<std::string, std::string, std::string>> reported;
+  if (!reported.emplace(path, GetTextLanguage(), m_text).second) return;
+  const std::string language = GetTextLanguage().empty() ? "unset" : GetTextLanguage();
+  std::string what = block.brokeInsideWord ? "breaks inside a word" : "does not fit";
+  const auto number = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+  const std::string line = "label " + path + " (language " + language + "): text " + what + " in " +
+                           number(boxSize.x) + "x" + number(boxSize.y) + " at size " +
+                           std::to_string(block.fontSize) + ": \"" + m_text + "\"";
+  Log::Error(line);
+  Reports().push_back(line);
+}
 
 void Label::SetText(std::string text) {
   m_text = std::move(text);
@@ -55,6 +84,7 @@ const TextBlock& Label::GetLayout(Vec2 boxSize) const {
   c.settings = settings;
   c.block = LayOutText(font, m_text, boxSize, settings);
   c.valid = true;
+  ReportIfMisfit(boxSize, c.block);
   m_newestCache = slot;
   return c.block;
 }

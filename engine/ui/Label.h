@@ -1,10 +1,12 @@
 // A text label on a canvas: UTF-8 text laid out in the element's rectangle with a font, size,
 // alignment, wrapping, best fit and line spacing; optionally the rectangle's height follows the text.
+// Text that does not fit its box is reported, so a missing translation fit shows in any play-test.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
@@ -68,7 +70,13 @@ class Label : public Graphic {
   void OnCreated() override;
   void OnUpdate(float dt) override;
 
+  // The error lines logged for labels whose text overflowed its box or had a word cut in two, in
+  // the order they were found; each label, language and text is reported once per run.
+  static const std::vector<std::string>& MisfitReports();
+
  private:
+  // Logs the laid-out text once when it does not fit the label's own box.
+  void ReportIfMisfit(Vec2 boxSize, const TextBlock& block) const;
   struct CachedLayout {
     std::string text;
     const Font* font = nullptr;

@@ -2,85 +2,36 @@
 #include "engine/ui/TextInputField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/CanvasConversions.h"
+#include "engine/render/Grapheme.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 namespace {
 
-bool InRange(unsigned char c, unsigned char lo, unsigned char hi) { return c >= lo && c <= hi; }
-
-// The length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
-size_t ValidSequenceAt(const std::string& s, size_t i, char32_t& codePoint) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
-  const unsigned char c0 = byte(0);
-  const size_t left = s.size() - i;
-  if (c0 < 0x80) {
-    codePoint = c0;
-    return 1;
-  }
-  if (InRange(c0, 0xC2, 0xDF)) {
-    if (left < 2 || !InRange(byte(1), 0x80, 0xBF)) return 0;
-    codePoint = (c0 & 0x1Fu) << 6 | (byte(1) & 0x3Fu);
-    return 2;
-  }
-  if (InRange(c0, 0xE0, 0xEF)) {
-    if (left < 3) return 0;
-    const unsigned char lo = c0 == 0xE0 ? 0xA0 : 0x80, hi = c0 == 0xED ? 0x9F : 0xBF;  // no overlongs, no surrogates
-    if (!InRange(byte(1), lo, hi) || !InRange(byte(2), 0x80, 0xBF)) return 0;
-    codePoint = (c0 & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
-    return 3;
-  }
-  if (InRange(c0, 0xF0, 0xF4)) {
-    if (left < 4) return 0;
-    const unsigned char lo = c0 == 0xF0 ? 0x90 : 0x80, hi = c0 == 0xF4 ? 0x8F : 0xBF;  // no overlongs, <= U+10FFFF
-    if (!InRange(byte(1), lo, hi) || !InRange(byte(2), 0x80, 0xBF) || !InRange(byte(3), 0x80, 0xBF)) return 0;
-    codePoint = (c0 & 0x07u) << 18 | (byte(1) & 0x3Fu) << 12 | (byte(2) & 0x3Fu) << 6 | (byte(3) & 0x3Fu);
-    return 4;
-  }
-  return 0;
-}
-
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; }
-
-long CodePointCount(const std::string& s) {
-  long n = 0;
-  for (const char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
+bool IsControl(uint32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; }
 
 }  // namespace
 
-std::string SanitizeTypedText(const std::string& utf8, long maxCodePoints) {
+std::string SanitizeTypedText(const std::string& utf8, long maxCharacters) {
   std::string out;
-  long count = 0;
   for (size_t i = 0; i < utf8.size();) {
-    if (maxCodePoints >= 0 && count >= maxCodePoints) break;
-    char32_t cp = 0;
-    const size_t len = ValidSequenceAt(utf8, i, cp);
-    if (len == 0) {
-      ++i;
-      continue;
-    }
-    if (!IsControl(cp)) {
-      out.append(utf8, i, len);
-      ++count;
-    }
-    i += len;
+    const size_t start = i;
+    uint32_t cp = 0;
+    if (DecodeValidUtf8(utf8, i, cp) && !IsControl(cp)) out.append(utf8, start, i - start);
   }
+  if (maxCharacters >= 0) out.resize(FirstGraphemes(out, static_cast<size_t>(maxCharacters)).size());
   return out;
 }
 
-std::string WithoutLastCodePoint(const std::string& utf8) {
-  size_t end = utf8.size();
-  while (end > 0 && (static_cast<unsigned char>(utf8[end - 1]) & 0xC0) == 0x80) --end;
-  if (end > 0) --end;
-  return utf8.substr(0, end);
+std::string WithoutLastCharacter(const std::string& utf8) {
+  return utf8.substr(0, PreviousGraphemeBoundary(utf8, utf8.size()));
 }
 
 void TextInputField::SetText(const std::string& text) {
@@ -155,19 +106,24 @@ void TextInputField::OnPointerClick(const PointerEventData&) { BeginEditing(); }
 
 void TextInputField::OnTextInput(const std::string& utf8) {
   if (!m_editing || !IsInteractable()) return;
-  long room = -1;
-  if (m_characterLimit > 0) room = std::max(0L, m_characterLimit - CodePointCount(m_text));
-  const std::string typed = SanitizeTypedText(utf8, room);
-  if (!typed.empty()) Change(m_text + typed, true);
+  // Cut after joining, so a mark typed on its own joins the last letter even at the limit.
+  const std::string typed = SanitizeTypedText(utf8, -1);
+  if (!typed.empty()) Change(SanitizeTypedText(m_text + typed, m_characterLimit > 0 ? m_characterLimit : -1), true);
 }
 
 void TextInputField::OnKey(Key key) {
   if (!m_editing) return;
   switch (key) {
     case Key::Backspace:
-      if (!m_text.empty() && IsInteractable()) Change(WithoutLastCodePoint(m_text), true);
+      if (!m_text.empty() && IsInteractable()) Change(WithoutLastCharacter(m_text), true);
       break;
-    case Key::Enter:
+    case Key::Enter: {
+      EndEditing();
+      // A copy: a submit may load another scene, destroying this field.
+      const std::vector<Binding> bindings = m_onSubmit;
+      InvokeAll(bindings);
+      break;
+    }
     case Key::Escape:
       EndEditing();
       break;
@@ -177,17 +133,69 @@ void TextInputField::OnKey(Key key) {
 }
 
 void TextInputField::OnFocusChanged(bool focused) {
-  if (focused) m_editing = true;
-  else EndEditing();
+  if (focused) {
+    m_editing = true;
+    m_caretTime = 0.0f;
+  } else {
+    EndEditing();
+  }
+  RefreshCaret();
+}
+
+void TextInputField::OnUpdate(float dt) {
+  const long frame = GetWorld() ? GetWorld()->FrameCount() : m_lastUpdateFrame + 1;
+  if (m_focusOnShow && frame != m_lastUpdateFrame + 1) m_focusPending = true;
+  m_lastUpdateFrame = frame;
+  // A panel that fades in may refuse input for a while; the focus is taken once it accepts it.
+  if (m_focusPending && IsInteractable()) {
+    BeginEditing();
+    m_focusPending = false;
+  }
+  m_caretTime += dt;
+  RefreshLabels();
 }
 
 void TextInputField::RefreshLabels() {
   if (m_textLabel && m_textLabel->GetText() != m_text) m_textLabel->SetText(m_text);
+  if (m_counterLabel) {
+    const size_t count = GraphemeCount(m_text);
+    const std::string shown = m_characterLimit > 0 ? std::to_string(count) + "/" + std::to_string(m_characterLimit) : "";
+    if (m_counterLabel->GetText() != shown) m_counterLabel->SetText(shown);
+    // The authored colour is kept while there is room, the full colour shown at the limit.
+    if (!m_counterColorKept) {
+      m_counterColor = m_counterLabel->GetColor();
+      m_counterColorKept = true;
+    }
+    const bool full = m_characterLimit > 0 && count >= static_cast<size_t>(m_characterLimit);
+    m_counterLabel->SetColor(full ? m_counterFullColor : m_counterColor);
+  }
+  RefreshCaret();
   if (m_placeholderLabel) {
     m_placeholderLabel->SetEnabled(m_text.empty());
     if (!m_placeholder.empty() && m_placeholderLabel->GetText() != m_placeholder)
       m_placeholderLabel->SetText(m_placeholder);
   }
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+void TextInputField::RefreshCaret() {
+  if (!m_caret) return;
+  const bool shown = m_editing && std::fmod(m_caretTime, 2.0f * kCaretBlink) < kCaretBlink;
+  m_caret->SetEnabled(shown);
+  if (!shown || !m_textLabel) return;
+  RectTransform* caretRect = m_caret->GetSceneObject() ? m_caret->GetSceneObject()->GetRect() : nullptr;
+  const RectTransform* labelRect = m_textLabel->GetSceneObject() ? m_textLabel->GetSceneObject()->GetRect() : nullptr;
+  if (!caretRect || !labelRect) return;
+  // After the last character, or where the text would start while the field is empty.
+  const TextBlock& block = m_textLabel->GetLayout(labelRect->GetSize());
+  float x = 0.0f;
+  if (!block.lines.empty()) x = block.lines.back().rect.XMax();
+  else if (m_textLabel->m_horizontalAlign == HorizontalAlign::Center) x = labelRect->GetSize().x * 0.5f;
+  else if (m_textLabel->m_horizontalAlign == HorizontalAlign::Right) x = labelRect->GetSize().x;
+  caretRect->SetAnchoredX(x);
 }
 
 }  // namespace Engine

@@ -1,9 +1,7 @@
 // The typewriter's queue and reveal.
 #include "orvane/generic/CTypeWriter.h"
 
-#include <algorithm>
-
-#include "engine/render/TextLayout.h"
+#include "engine/render/Grapheme.h"
 
 namespace Orvane::Generic {
 
@@ -21,12 +19,11 @@ bool CTypeWriter::Write(float dt, std::string& txt) {
     }
     const std::string text = std::move(m_texts.front());
     m_texts.pop_front();
-    // Split as the text renderer walks it, so that a stray or cut-off byte is one character.
+    // One character is what a reader sees as one: a letter with its accents, a whole emoji.
     for (size_t i = 0; i < text.size();) {
-      const size_t length =
-          std::min(Engine::Utf8SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-      m_curChars.push_back(text.substr(i, length));
-      i += length;
+      const size_t next = Engine::NextGraphemeBoundary(text, i);
+      m_curChars.push_back(text.substr(i, next - i));
+      i = next;
     }
     txt = m_curText;
     return true;

@@ -1,5 +1,5 @@
 // Reveals queued texts one character at a time, one character per timer run. Texts are UTF-8 and a
-// character is a whole code point, so a partly revealed text never ends inside a sequence.
+// character is a grapheme cluster, so a partly revealed text never ends inside a letter or an emoji.
 #pragma once
 
 #include <deque>
@@ -33,7 +33,7 @@ class CTypeWriter {
 
  private:
   std::deque<std::string> m_texts;
-  // Each entry is one code point's bytes.
+  // Each entry is one grapheme cluster's bytes.
   std::deque<std::string> m_curChars;
   Core::Timer m_timer;
   std::string m_curText;

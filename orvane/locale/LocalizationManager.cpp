@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/TextLayout.h"
 #include "engine/resources/Resources.h"
 #include "orvane/locale/LocaleConstant.h"
 #include "orvane/serialization/CJson.h"
@@ -65,7 +66,14 @@ void LocalizationManager::LoadTables() {
   if (!m_localizedTexts.count(m_defaultLanguage))
     Engine::Log::Error("LocalizationManager: the default language '" + m_defaultLanguage +
                        "' is not among the supported languages");
-  if (m_lang.empty()) m_lang = m_defaultLanguage;
+  if (m_lang.empty()) SetLang(m_defaultLanguage);
+}
+
+void LocalizationManager::SetLang(const std::string& lang) {
+  m_lang = lang;
+  // The line breaker knows languages by their standard tags; ours differ for two of them.
+  const std::string tag = lang == "jp" ? "ja" : lang == "ch" ? "zh" : lang;
+  Engine::SetTextLanguage(lang, tag);
 }
 
 std::string LocalizationManager::GetLocalizedText(const std::string& textId) const {

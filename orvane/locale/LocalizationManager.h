@@ -32,7 +32,8 @@ class LocalizationManager : public Engine::Component, public Core::ISystem {
 
   // The current language's name ("en", "fr", ...).
   const std::string& Lang() const { return m_lang; }
-  void SetLang(const std::string& lang) { m_lang = lang; }
+  // Also tells the engine's text layout which language it lays out.
+  void SetLang(const std::string& lang);
 
   // The supported languages in picker order, repeats removed once the tables are loaded.
   const std::vector<LocaleLangData>& GetLanguages() const { return m_languages; }

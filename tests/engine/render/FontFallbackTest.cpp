@@ -126,18 +126,20 @@ TEST_F(Fallback, TextWithoutSpacesWrapsBetweenCharactersByTheFallbackMeasures) {
   EXPECT_LE(fitted.fontSize, kSize / 2);
 }
 
-TEST_F(Fallback, ALineIsNeverBrokenInFrontOfACombiningMark) {
-  // Room for two letters only: "ру́" must stay together with its accent.
+TEST_F(Fallback, AWordCutBelowTheFloorIsNeverCutInFrontOfACombiningMark) {
+  // Room for two letters only and no smaller size allowed: "ру́" must stay together with its accent.
   const float width = static_cast<float>(font.MeasureWidth("ру\u0301", kSize)) + 1.0f;
   TextLayoutSettings settings;
   settings.fontSize = kSize;
+  settings.minSize = kSize;
   const TextBlock block = LayOutText(font, kRussian, {width, 1000.0f}, settings);
+  EXPECT_TRUE(block.brokeInsideWord);
   ASSERT_GE(block.lines.size(), 2u);
   EXPECT_EQ(block.lines[0].text, "ру\u0301");
   std::string joined;
   for (const TextLine& line : block.lines) {
     size_t pos = 0;
-    EXPECT_FALSE(IsCombiningCodePoint(DecodeUtf8(line.text, pos))) << line.text;
+    EXPECT_FALSE(ExtendsGrapheme(DecodeUtf8(line.text, pos))) << line.text;
     joined += line.text;
   }
   EXPECT_EQ(joined, kRussian);

@@ -84,10 +84,39 @@ TEST_F(Layout, ExplicitLineBreaksAndEmptyLinesAreKept) {
   EXPECT_EQ(Lay("", {1000, 1000}).height, 0.0f);
 }
 
-TEST_F(Layout, WordsWiderThanTheBoxAreBrokenBetweenCharacters) {
+TEST_F(Layout, AWordWiderThanTheBoxShrinksTheTextInsteadOfBeingCut) {
+  // Best fit or not, the word stays whole on a line of its own at a smaller size.
   const std::string word = "abcdefghijklmnop";
   const float width = Width("abcd") + 1;
-  const TextBlock block = Lay("xy " + word, {width, 1000});
+  for (const bool bestFit : {false, true}) {
+    TextLayoutSettings s;
+    s.bestFit = bestFit;
+    s.minSize = 2;
+    const TextBlock block = Lay("xy " + word, {width, 1000}, s);
+    EXPECT_LT(block.fontSize, kSize) << bestFit;
+    EXPECT_FALSE(block.brokeInsideWord);
+    EXPECT_TRUE(block.fits);
+    EXPECT_LE(static_cast<float>(font.MeasureWidth(word, block.fontSize)), width);
+    // Shrinking only as far as the word needs: one size larger would not take it.
+    EXPECT_GT(static_cast<float>(font.MeasureWidth(word, block.fontSize + 1)), width);
+    ASSERT_FALSE(block.lines.empty());
+    EXPECT_EQ(block.lines.back().text, word);
+  }
+  // The title-screen fault: one Russian word in a box a little too narrow.
+  const std::string workshop = "Мастерская";
+  const TextBlock title = Lay(workshop, {Width("Мастерск"), 1000});
+  EXPECT_EQ(Texts(title), (std::vector<std::string>{workshop}));
+  EXPECT_FALSE(title.IsMisfit());
+}
+
+TEST_F(Layout, OnlyBelowTheFloorIsAWordCutBetweenCharacters) {
+  const std::string word = "abcdefghijklmnop";
+  const float width = Width("abcd") + 1;
+  TextLayoutSettings s;
+  s.minSize = kSize;  // no room to shrink
+  const TextBlock block = Lay("xy " + word, {width, 1000}, s);
+  EXPECT_TRUE(block.brokeInsideWord);
+  EXPECT_TRUE(block.IsMisfit());
   ASSERT_GE(block.lines.size(), 4u);
   EXPECT_EQ(block.lines[0].text, "xy");
   std::string joined;
@@ -98,7 +127,30 @@ TEST_F(Layout, WordsWiderThanTheBoxAreBrokenBetweenCharacters) {
   EXPECT_EQ(joined, word);
 
   // Even a box narrower than one glyph moves on by one character per line.
-  EXPECT_EQ(Texts(Lay("abc", {1, 1000})), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Texts(Lay("abc", {1, 1000}, s)), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(Layout, LinesBreakWhereTheLanguageAllows) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string room;  // the widest line the box takes
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"after a hyphen", "well-known", "well-kn", {"well-", "known"}},
+      {"between ideographs", "日本語の文章", "日本語", {"日本語", "の文章"}},
+      // A full stop never starts a line: the ideograph before it goes down with it.
+      {"not before a full stop", "日本語。", "日本語", {"日本", "語。"}},
+      {"not inside a number", "room 1,000", "room 1,0", {"room", "1,000"}},
+      {"not before an exclamation mark", "Va bene !", "Va bene", {"Va", "bene !"}},
+  };
+  for (const Case& c : cases) {
+    const TextBlock block = Lay(c.text, {Width(c.room) + 1, 1000});
+    EXPECT_EQ(Texts(block), c.lines) << c.what;
+    EXPECT_FALSE(block.IsMisfit()) << c.what;
+    EXPECT_EQ(block.fontSize, kSize) << c.what;
+  }
 }
 
 TEST_F(Layout, BreaksNeverSplitAMultiByteCharacter) {

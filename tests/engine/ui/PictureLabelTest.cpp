@@ -172,6 +172,38 @@ TEST_F(LabelTest, FontFieldFallsBackToTheDefault) {
   EXPECT_EQ(label->GetLayout({1000, 100}).lines.size(), 1u);
 }
 
+TEST_F(LabelTest, TextThatDoesNotFitIsReportedOncePerLabelLanguageAndText) {
+  const std::string language = GetTextLanguage();
+  SetTextLanguage("ru", "ru");
+  LogCapture log;
+  const size_t before = Label::MisfitReports().size();
+  label->m_wrap = true;
+  label->m_minFontSize = 20;  // no room to shrink: the word is cut
+  label->SetText("Мастерскаямастерская");
+  for (int frame = 0; frame < 3; ++frame) {
+    label->GetLayout({60, 100});
+    label->GetLayout({61, 100});  // a new box, the same fault
+  }
+  ASSERT_EQ(Label::MisfitReports().size(), before + 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  const std::string& line = Label::MisfitReports().back();
+  for (const char* part : {"label label (", "language ru", "breaks inside a word", "\"Мастерскаямастерская\""})
+    EXPECT_NE(line.find(part), std::string::npos) << line;
+
+  // Another language is another report; text that fits, and the unbounded measuring box, none.
+  SetTextLanguage("de", "de");
+  label->GetLayout({62, 100});
+  label->SetText("ok");
+  label->GetLayout({60, 100});
+  label->SetText("too many lines\nfor a box\nthis low");
+  label->GetPreferredHeight();
+  EXPECT_EQ(Label::MisfitReports().size(), before + 2);
+  label->GetLayout({1000, 10});
+  EXPECT_EQ(Label::MisfitReports().size(), before + 3);
+  EXPECT_NE(Label::MisfitReports().back().find("does not fit"), std::string::npos);
+  SetTextLanguage(language, language);
+}
+
 TEST(UiDocuments, ComponentsReadTheirAuthoredFieldsByName) {
   ComponentRegistry registry;
   ASSERT_TRUE(registry.Register<Picture>("Picture"));

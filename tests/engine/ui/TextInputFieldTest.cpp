@@ -9,6 +9,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInputField.h"
 
 using namespace Engine;
@@ -58,17 +59,18 @@ TEST_F(Field, TapTakesTheFocusAndTypingAppends) {
 
 TEST_F(Field, BackspaceRemovesOneWholeCharacter) {
   Tap();
-  events.FeedText("aé日😀");
-  const std::vector<std::string> expected = {"aé日", "aé", "a", "", ""};
+  // A decomposed é, a flag (two code points) and a joined emoji (three) are one character each.
+  events.FeedText("ae\u0301日🇫🇷👩\u200D👧😀");
+  const std::vector<std::string> expected = {"ae\u0301日🇫🇷👩\u200D👧", "ae\u0301日🇫🇷", "ae\u0301日", "ae\u0301", "a", "", ""};
   for (const std::string& e : expected) {
     events.FeedKey(Key::Backspace);
     EXPECT_EQ(field->GetText(), e);
   }
   // Nothing to delete: no change is reported.
-  EXPECT_EQ(changes.size(), 5u);
+  EXPECT_EQ(changes.size(), 7u);
 }
 
-TEST_F(Field, CharacterLimitCountsCodePoints) {
+TEST_F(Field, CharacterLimitCountsWhatAReaderSeesAsOneCharacter) {
   field->m_characterLimit = 4;
   Tap();
   events.FeedText("日本");
@@ -83,6 +85,15 @@ TEST_F(Field, CharacterLimitCountsCodePoints) {
 
   field->SetText("abcdefgh");
   EXPECT_EQ(field->GetText(), "abcd");
+
+  // Clusters of several code points count once, and a mark typed on its own joins the last letter
+  // even at the limit.
+  field->SetText("");
+  events.FeedText("👩\u200D👧🇫🇷e\u0301");
+  events.FeedText("e");
+  EXPECT_EQ(field->GetText(), "👩\u200D👧🇫🇷e\u0301e");
+  events.FeedText("\u0301z");
+  EXPECT_EQ(field->GetText(), "👩\u200D👧🇫🇷e\u0301e\u0301");
 }
 
 TEST_F(Field, TypedTextIsCleanedOfBadBytesAndControlCharacters) {
@@ -101,8 +112,8 @@ TEST_F(Field, TypedTextIsCleanedOfBadBytesAndControlCharacters) {
   };
   for (const Case& c : cases) EXPECT_EQ(SanitizeTypedText(c.typed, -1), c.kept) << c.kept;
   EXPECT_EQ(SanitizeTypedText("abc", 0), "");
-  EXPECT_EQ(WithoutLastCodePoint("x😀"), "x");
-  EXPECT_EQ(WithoutLastCodePoint(""), "");
+  EXPECT_EQ(WithoutLastCharacter("x😀"), "x");
+  EXPECT_EQ(WithoutLastCharacter(""), "");
 
   Tap();
   events.FeedText(std::string("ok\r\n\xFF"));
@@ -177,4 +188,70 @@ TEST(FieldWithoutEvents, EditsWithoutAnEventSystem) {
   field->OnKey(Key::Escape);
   EXPECT_FALSE(field->IsEditing());
   EXPECT_EQ(field->GetText(), "hi");
+}
+
+TEST_F(Field, ShownFieldTakesTheFocusEachTimeOnceItAcceptsInput) {
+  field->m_focusOnShow = true;
+  CanvasGroup* group = object->AddComponent<CanvasGroup>();
+  group->m_interactable = false;  // a panel still fading in
+  world.Update(0.016f);
+  EXPECT_FALSE(field->IsEditing());
+  group->m_interactable = true;
+  world.Update(0.016f);
+  EXPECT_TRUE(field->IsEditing());
+  EXPECT_EQ(events.GetKeyboardFocus(), field);
+
+  // Hidden and shown again: the focus comes back without a tap.
+  field->EndEditing();
+  object->SetActive(false);
+  world.Update(0.016f);
+  object->SetActive(true);
+  world.Update(0.016f);
+  EXPECT_TRUE(field->IsEditing());
+  // Staying shown does not take the focus back after the player gave it away.
+  field->EndEditing();
+  world.Update(0.016f);
+  EXPECT_FALSE(field->IsEditing());
+}
+
+TEST_F(Field, CaretBlinksAtTheEndOfTheTextWhileEditing) {
+  SceneObject* caretObject = world.CreateObject("caret", text->GetSceneObject());
+  Label* caret = caretObject->AddComponent<Label>();  // any graphic serves
+  caret->SetText("|");
+  field->m_caret = caret;
+  text->GetSceneObject()->GetRect()->SetSize({400, 60});
+  world.Update(0.016f);
+  EXPECT_FALSE(caret->IsEnabled());  // not editing
+
+  Tap();
+  events.FeedText("Ann");
+  world.Update(0.016f);
+  EXPECT_TRUE(caret->IsEnabled());
+  const float end = static_cast<float>(text->GetFont().MeasureWidth("Ann", text->GetFontSize()));
+  EXPECT_NEAR(caretObject->GetRect()->GetAnchoredPosition().x, end, 0.5f);
+  world.Update(TextInputField::kCaretBlink);
+  EXPECT_FALSE(caret->IsEnabled());
+  world.Update(TextInputField::kCaretBlink);
+  EXPECT_TRUE(caret->IsEnabled());
+  events.FeedKey(Key::Escape);
+  EXPECT_FALSE(caret->IsEnabled());
+}
+
+TEST_F(Field, CounterShowsTheCountAndMarksTheLimit) {
+  Label* counter = world.CreateObject("counter", object)->AddComponent<Label>();
+  const Color authored{0.2f, 0.2f, 0.2f, 1.0f};
+  counter->SetColor(authored);
+  field->m_counterLabel = counter;
+  field->m_characterLimit = 3;
+  world.Update(0.016f);
+  EXPECT_EQ(counter->GetText(), "0/3");
+  Tap();
+  events.FeedText("é🇫🇷");
+  EXPECT_EQ(counter->GetText(), "2/3");
+  EXPECT_EQ(counter->GetColor(), authored);
+  events.FeedText("xyz");
+  EXPECT_EQ(counter->GetText(), "3/3");
+  EXPECT_EQ(counter->GetColor(), field->m_counterFullColor);
+  events.FeedKey(Key::Backspace);
+  EXPECT_EQ(counter->GetColor(), authored);
 }

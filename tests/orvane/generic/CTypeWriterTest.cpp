@@ -91,7 +91,7 @@ struct Utf8Case {
 
 class TypeWriterUtf8 : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(TypeWriterUtf8, RevealsWholeCodePoints) {
+TEST_P(TypeWriterUtf8, RevealsWholeCharacters) {
   CTypeWriter writer(0.01f);
   writer.AddText(GetParam().text);
   std::string txt;
@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Utf8Case{"Cjk", "\xE8\xB0\x9C\xE9\xA2\x98", {"\xE8\xB0\x9C", "\xE8\xB0\x9C\xE9\xA2\x98"}},
         Utf8Case{"Mixed", "a\xC3\xA9\xF0\x9F\x94\x91", {"a", "a\xC3\xA9", "a\xC3\xA9\xF0\x9F\x94\x91"}},
+        // What a reader sees as one character comes at once: a letter with its accent, a flag, a
+        // joined emoji.
+        Utf8Case{"Clusters", "e\u0301\U0001F1EB\U0001F1F7\U0001F469\u200D\U0001F467",
+                 {"e\u0301", "e\u0301\U0001F1EB\U0001F1F7",
+                  "e\u0301\U0001F1EB\U0001F1F7\U0001F469\u200D\U0001F467"}},
         // A stray continuation byte is a character of its own; a cut-off sequence at the end is
         // revealed as what is left of it.
         Utf8Case{"Broken", "\x80z\xE8\xB0", {"\x80", "\x80z", "\x80z\xE8\xB0"}}),

@@ -16,7 +16,13 @@ TEST(CharacterName, TypedNamesBecomeWhatIsKeptOrNothing) {
     std::string typed;
     std::optional<std::string> kept;
   };
-  const std::string emoji = "\xF0\x9F\x8C\x8A";  // a wave: two UTF-16 units
+  // Each of these is one character to a reader, though several code points.
+  const std::string emoji = "\xF0\x9F\x8C\x8A";                                  // a wave
+  const std::string family = "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";  // woman ZWJ girl
+  const std::string flag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";                 // two regional indicators
+  const std::string accented = "e\xCC\x81";                                      // e + combining acute
+  std::string accents;
+  for (int i = 0; i < 30; ++i) accents += accented;
   const Case cases[] = {
       {"empty", "", std::nullopt},
       {"spaces only", "   ", std::nullopt},
@@ -30,8 +36,10 @@ TEST(CharacterName, TypedNamesBecomeWhatIsKeptOrNothing) {
       {"bad bytes dropped", "Ev\xFF" "a\xC3", "Eva"},
       {"overlong encoding dropped", "A\xC0\xAF" "B", "AB"},
       {"200 letters cut to 24", std::string(200, 'x'), std::string(24, 'x')},
-      {"an emoji is never split", std::string(23, 'x') + emoji, std::string(23, 'x')},
-      {"an emoji that fits stays", std::string(22, 'x') + emoji, std::string(22, 'x') + emoji},
+      {"an emoji is one character", std::string(23, 'x') + emoji + "y", std::string(23, 'x') + emoji},
+      {"a joined emoji is one character", std::string(23, 'x') + family + "y", std::string(23, 'x') + family},
+      {"a flag is one character", std::string(23, 'x') + flag + flag, std::string(23, 'x') + flag},
+      {"a letter keeps its accent at the cut", accents, accents.substr(0, 24 * accented.size())},
       {"a cut does not leave a trailing space", std::string(23, 'x') + " yz", std::string(23, 'x')},
   };
   for (const Case& c : cases) EXPECT_EQ(CharacterName::Clean(c.typed), c.kept) << c.what;
