@@ -7,6 +7,7 @@
 #include "content/M13Screen.h"
 #include "content/M16Screen.h"
 #include "content/MN7Screen.h"
+#include "content/TitleLighthouse.h"
 #include "content/TreeScreen.h"
 #include "content/SceneLoader.h"
 #include "content/WorkshopPlace.h"
@@ -28,6 +29,7 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<M13Screen>("M13Screen");
   components.Register<M16Screen>("M16Screen");
   components.Register<MN7Screen>("MN7Screen");
+  components.Register<TitleLighthouse>("TitleLighthouse");
   methods.Register<SceneLoader>("SceneLoader", "Load", &SceneLoader::Load);
 }
 

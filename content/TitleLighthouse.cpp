@@ -1,0 +1,30 @@
+#include "content/TitleLighthouse.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "orvane/core/OrvaneEngine.h"
+#include "orvane/serialization/GamePersisters.h"
+#include "pointclick/PCScenePersister.h"
+
+namespace Quenby::Brackmere {
+
+void TitleLighthouse::OnStart() {
+  if (Orvane::Core::OrvaneEngine* engine = Orvane::Core::OrvaneEngine::Instance())
+    if (auto* persisters = engine->GetSystem<Orvane::Serialization::GamePersisters>(true))
+      m_scenes = persisters->GetPersister<Orvane::PointClick::PCScenePersister>();
+  if (!m_scenes) Engine::Log::Error("TitleLighthouse: no PCScenePersister; the lighthouse stays dark");
+  if (!m_light) Engine::Log::Error("TitleLighthouse: no light to show on " + GetSceneObject()->GetPath());
+  Show();
+}
+
+void TitleLighthouse::OnUpdate(float) { Show(); }
+
+bool TitleLighthouse::IsLit() const { return m_scenes && m_scenes->HasPuzzleableSolved(m_sceneId, m_puzzleableId); }
+
+void TitleLighthouse::Show() {
+  if (!m_light) return;
+  const bool lit = IsLit();
+  if (m_light->IsActiveSelf() != lit) m_light->SetActive(lit);
+}
+
+}  // namespace Quenby::Brackmere
