@@ -4,10 +4,10 @@
 #include "content/BrackmereNamePersister.h"
 #include "content/EndingForceDone.h"
 #include "content/LS3Screen.h"
+#include "content/LighthouseLight.h"
 #include "content/M13Screen.h"
 #include "content/M16Screen.h"
 #include "content/MN7Screen.h"
-#include "content/TitleLighthouse.h"
 #include "content/TreeScreen.h"
 #include "content/SceneLoader.h"
 #include "content/WorkshopPlace.h"
@@ -29,7 +29,7 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<M13Screen>("M13Screen");
   components.Register<M16Screen>("M16Screen");
   components.Register<MN7Screen>("MN7Screen");
-  components.Register<TitleLighthouse>("TitleLighthouse");
+  components.Register<LighthouseLight>("LighthouseLight");
   methods.Register<SceneLoader>("SceneLoader", "Load", &SceneLoader::Load);
 }
 

@@ -1,5 +1,6 @@
-// The title's lighthouse: its light shows once the saved game has the study's lamp lit. The title has
-// no place loaded, so it reads the lamp's puzzle from the saved place records.
+// The lighthouse's light (on the title, the yard's tower, the tower in the study's window): shown once
+// the study's lamp is lit. It reads the lamp's puzzle from the place records, so it works on the title
+// with no place loaded, and keeps no record of its own.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ class PCScenePersister;
 
 namespace Quenby::Brackmere {
 
-class TitleLighthouse : public Engine::Component {
+class LighthouseLight : public Engine::Component {
  public:
   // Authored: the puzzleable whose solved record lights the tower, and the picture of the light.
   std::string m_sceneId = "e4";
@@ -24,13 +25,14 @@ class TitleLighthouse : public Engine::Component {
 
   template <class F>
   static void Describe(F& f) {
-    f.Field("m_sceneId", &TitleLighthouse::m_sceneId);
-    f.Field("m_puzzleableId", &TitleLighthouse::m_puzzleableId);
-    f.Field("m_light", &TitleLighthouse::m_light);
+    f.Field("m_sceneId", &LighthouseLight::m_sceneId);
+    f.Field("m_puzzleableId", &LighthouseLight::m_puzzleableId);
+    f.Field("m_light", &LighthouseLight::m_light);
   }
 
   void OnStart() override;
-  // Asked again every frame: a reset from the title puts the tower out again.
+  // Asked again every frame: the lamp lit in the study lights its window at once, and a reset from
+  // the title puts the tower out again.
   void OnUpdate(float dt) override;
 
   bool IsLit() const;

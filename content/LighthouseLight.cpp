@@ -1,4 +1,4 @@
-#include "content/TitleLighthouse.h"
+#include "content/LighthouseLight.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -8,20 +8,20 @@
 
 namespace Quenby::Brackmere {
 
-void TitleLighthouse::OnStart() {
+void LighthouseLight::OnStart() {
   if (Orvane::Core::OrvaneEngine* engine = Orvane::Core::OrvaneEngine::Instance())
     if (auto* persisters = engine->GetSystem<Orvane::Serialization::GamePersisters>(true))
       m_scenes = persisters->GetPersister<Orvane::PointClick::PCScenePersister>();
-  if (!m_scenes) Engine::Log::Error("TitleLighthouse: no PCScenePersister; the lighthouse stays dark");
-  if (!m_light) Engine::Log::Error("TitleLighthouse: no light to show on " + GetSceneObject()->GetPath());
+  if (!m_scenes) Engine::Log::Error("LighthouseLight: no PCScenePersister; the lighthouse stays dark");
+  if (!m_light) Engine::Log::Error("LighthouseLight: no light to show on " + GetSceneObject()->GetPath());
   Show();
 }
 
-void TitleLighthouse::OnUpdate(float) { Show(); }
+void LighthouseLight::OnUpdate(float) { Show(); }
 
-bool TitleLighthouse::IsLit() const { return m_scenes && m_scenes->HasPuzzleableSolved(m_sceneId, m_puzzleableId); }
+bool LighthouseLight::IsLit() const { return m_scenes && m_scenes->HasPuzzleableSolved(m_sceneId, m_puzzleableId); }
 
-void TitleLighthouse::Show() {
+void LighthouseLight::Show() {
   if (!m_light) return;
   const bool lit = IsLit();
   if (m_light->IsActiveSelf() != lit) m_light->SetActive(lit);
