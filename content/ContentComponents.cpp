@@ -4,6 +4,7 @@
 #include "content/BrackmereNamePersister.h"
 #include "content/EndingForceDone.h"
 #include "content/LS3Screen.h"
+#include "content/LighthouseLight.h"
 #include "content/M13Screen.h"
 #include "content/M16Screen.h"
 #include "content/MN7Screen.h"
@@ -28,6 +29,7 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<M13Screen>("M13Screen");
   components.Register<M16Screen>("M16Screen");
   components.Register<MN7Screen>("MN7Screen");
+  components.Register<LighthouseLight>("LighthouseLight");
   methods.Register<SceneLoader>("SceneLoader", "Load", &SceneLoader::Load);
 }
 
