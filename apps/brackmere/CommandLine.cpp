@@ -27,9 +27,11 @@ std::string UsageText() {
          "  --data-dir DIR       keep saves and the log in DIR instead of the usual data folder\n"
          "  --replay FILE        headless: play the steps of a replay script\n"
          "  --screenshot FILE    headless: write the last frame to FILE as PNG\n"
-         "  --screenshot-dir DIR where a replay's screenshot steps write (default: beside the replay)\n"
+         "  --screenshot-dir DIR where a replay's screenshot steps write (default: the working folder)\n"
          "  --size WxH           window size, or the headless screen size (default 1280x720;\n"
          "                       headless 1920x1080)\n"
+         "  --workshop           open the workshop, the developers' test room with a puzzle of\n"
+         "                       each kind, instead of the title screen\n"
          "  --timings            headless: print the time from start to the first drawn frame\n"
          "                       and the slowest frame\n"
          "  --record-saves DIR   also copy every save the game makes, whole and numbered, into\n"
@@ -73,6 +75,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.screenshotFile)) break;
     } else if (a == "--screenshot-dir") {
       if (!value(o.screenshotDir)) break;
+    } else if (a == "--workshop") {
+      o.workshop = true;
     } else if (a == "--timings") {
       o.timings = true;
     } else if (a == "--record-saves") {

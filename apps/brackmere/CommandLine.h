@@ -16,12 +16,14 @@ struct CommandLine {
   std::string dataDir;
   std::string replayFile;
   std::string screenshotFile;  // the last frame
-  std::string screenshotDir;   // where a replay's screenshot steps write relative names
+  std::string screenshotDir;   // where a replay's screenshot steps write relative names; empty: the
+                               // working folder
   int width = 1280;            // window size, and the headless screen size when set
   int height = 720;
   bool sizeGiven = false;
   std::string recordSavesDir;  // every save also copied there, numbered (for checking saves)
   bool timings = false;        // headless: print the start-up time and the slowest frame
+  bool workshop = false;       // open the developers' test room instead of the title
 };
 
 struct CommandLineResult {

@@ -1,5 +1,6 @@
 #include "apps/brackmere/Game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,14 +8,17 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "engine/backend/Application.h"
 #include "engine/content/BuiltinComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/MethodRegistry.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/replay/ReplayScript.h"
+#include "engine/resources/Resources.h"
 #include "content/ContentComponents.h"
 #include "orvane/audio/AudioComponents.h"
 #include "orvane/core/CoreComponents.h"
@@ -98,9 +102,9 @@ int RunHeadless(Engine::Application& app, const CommandLine& options) {
       for (const std::string& e : script.errors) std::cerr << options.replayFile << ": " << e << "\n";
       return kBadInput;
     }
-    std::string shots = options.screenshotDir;
-    if (shots.empty()) shots = std::filesystem::path(options.replayFile).parent_path().string();
-    Engine::ReplayRunner runner(app, shots);
+    // Without a folder, relative names land in the working folder: never beside the replay, which
+    // lives among the game's assets.
+    Engine::ReplayRunner runner(app, options.screenshotDir);
     failures = runner.Run(script.steps);
     for (const std::string& f : runner.Failures()) std::cout << f << "\n";
   }
@@ -113,6 +117,17 @@ int RunHeadless(Engine::Application& app, const CommandLine& options) {
     return kCheckFailed;
   }
   return kDone;
+}
+
+// The build list with the workshop moved first, so that the game opens in it; scenes load one another
+// by name, so the others' places in the list do not matter. Empty when there is no workshop.
+std::vector<std::string> BuildListOpeningTheWorkshop(const std::string& contentRoot) {
+  Engine::Resources resources(contentRoot);
+  std::vector<std::string> scenes = Engine::SceneManager::ReadBuildList(resources);
+  const auto workshop = std::find(scenes.begin(), scenes.end(), "Workshop");
+  if (workshop == scenes.end()) return {};
+  std::rotate(scenes.begin(), workshop, workshop + 1);
+  return scenes;
 }
 
 }  // namespace
@@ -128,6 +143,13 @@ int RunGame(const CommandLine& options, const std::string& programPath) {
   app.width = options.width;
   app.height = options.height;
   app.saveRecordFolder = options.recordSavesDir;
+  if (options.workshop) {
+    app.buildList = BuildListOpeningTheWorkshop(app.contentRoot);
+    if (app.buildList.empty()) {
+      std::cerr << "brackmere: there is no Workshop scene in " << app.contentRoot << "\n";
+      return kCannotStart;
+    }
+  }
   if (options.headless && !options.sizeGiven) {
     app.width = 1920;
     app.height = 1080;

@@ -2,6 +2,8 @@
 // and drag rules per pointer, touch polling, and the keyboard focus.
 #include "engine/input/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -26,22 +28,29 @@ bool RefusesRaycasts(const SceneObject* object) {
   return false;
 }
 
+// Whether the object has a graphic that takes taps (the first enabled one decides).
+bool HasTapGraphic(const SceneObject* object) {
+  for (const auto& c : object->Components()) {
+    auto* graphic = dynamic_cast<const Graphic*>(c.get());
+    if (graphic && !graphic->IsDestroyed() && graphic->IsEnabled() && graphic->m_raycastTarget) return true;
+  }
+  return false;
+}
+
+// The object's rectangle in its own space, as the layout pass sized it.
+Rect CachedLocalRect(const RectTransform* rect) {
+  const Vec2 size = rect->CachedSize();
+  return {-rect->m_pivot.x * size.x, -rect->m_pivot.y * size.y, size.x, size.y};
+}
+
 // Whether one of the object's tap-taking graphics covers the screen point, using the rectangle the
 // layout pass cached (so rotation and scale of every ancestor are included).
 bool TakesTapAt(const SceneObject* object, Vec2 screen) {
   const RectTransform* rect = object->GetRect();
   const Affine2& world = rect->CachedWorld();
   // A zero scale collapses the rectangle; its inverse would map every point onto the pivot.
-  if (world.Determinant() == 0.0f) return false;
-  const Vec2 size = rect->CachedSize();
-  const Rect local{-rect->m_pivot.x * size.x, -rect->m_pivot.y * size.y, size.x, size.y};
-  const Vec2 point = world.Inverse().Apply(screen);
-  for (const auto& c : object->Components()) {
-    auto* graphic = dynamic_cast<const Graphic*>(c.get());
-    if (graphic && !graphic->IsDestroyed() && graphic->IsEnabled() && graphic->m_raycastTarget)
-      return local.Contains(point);
-  }
-  return false;
+  if (world.Determinant() == 0.0f || !HasTapGraphic(object)) return false;
+  return CachedLocalRect(rect).Contains(world.Inverse().Apply(screen));
 }
 
 // Reverse drawing order: drawing is pre-order, so later children (and their subtrees) come first and
@@ -52,6 +61,14 @@ SceneObject* HitBelow(SceneObject* object, Vec2 screen) {
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (SceneObject* hit = HitBelow(it->get(), screen)) return hit;
   return TakesTapAt(object, screen) ? object : nullptr;
+}
+
+// The same walk as HitBelow, gathering the areas instead of testing a point.
+void CollectTapAreas(const SceneObject* object, std::vector<Rect>& out) {
+  if (!object->IsActiveInHierarchy() || object->IsDestroyed() || RefusesRaycasts(object)) return;
+  if (object->GetRect()->CachedWorld().Determinant() != 0.0f && HasTapGraphic(object))
+    out.push_back(CachedScreenBounds(*object));
+  for (const auto& child : object->Children()) CollectTapAreas(child.get(), out);
 }
 
 template <class Handler>
@@ -98,6 +115,26 @@ void Deliver(SceneObject* target, PointerEventType kind, const PointerEventData&
 }  // namespace
 
 EventSystem::EventSystem(World& world) : m_world(world) {}
+
+Rect CachedScreenBounds(const SceneObject& object) {
+  const RectTransform* rect = object.GetRect();
+  const Rect local = CachedLocalRect(rect);
+  const Affine2& world = rect->CachedWorld();
+  const Vec2 corners[4] = {world.Apply({local.x, local.y}), world.Apply({local.XMax(), local.y}),
+                           world.Apply({local.XMax(), local.YMax()}), world.Apply({local.x, local.YMax()})};
+  Vec2 low = corners[0], high = corners[0];
+  for (const Vec2& p : corners) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::vector<Rect> EventSystem::TapAreas(const SceneObject& object) {
+  std::vector<Rect> areas;
+  CollectTapAreas(&object, areas);
+  return areas;
+}
 
 SceneObject* EventSystem::HitTest(Vec2 screen) const {
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(m_world);

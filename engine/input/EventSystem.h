@@ -34,6 +34,9 @@ struct TouchState {
   enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
 };
 
+// The screen bounds (pixels, y up) of an object's rectangle as the layout pass last cached it.
+Rect CachedScreenBounds(const SceneObject& object);
+
 class EventSystem {
  public:
   explicit EventSystem(World& world);
@@ -49,6 +52,10 @@ class EventSystem {
 
   // The topmost object that takes taps under a screen point, or null.
   SceneObject* HitTest(Vec2 screen) const;
+  // The screen bounds of every rectangle through which a tap can reach the object: its own and those
+  // of the objects below it that take taps, as HitTest sees them (so none when it is inactive, its
+  // scale is zero or a group refuses taps). A rotated rectangle gives its bounds.
+  static std::vector<Rect> TapAreas(const SceneObject& object);
 
   // Polling, in the manner of a touch screen; the mouse is touch 0.
   int TouchCount() const;

@@ -10,6 +10,7 @@
 #include "engine/backend/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/replay/ScreenPresence.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -44,8 +45,8 @@ SceneObject* ReplayRunner::Require(const ReplayStep& step) {
   return object;
 }
 
-float ReplayRunner::CanvasScale(SceneObject* object) const {
-  const Canvas* canvas = object ? object->GetRoot()->GetComponent<Canvas>() : nullptr;
+float ReplayRunner::CanvasScale(const SceneObject* object) const {
+  const Canvas* canvas = object ? RootCanvasOf(*object) : nullptr;
   if (!canvas) {
     auto canvases = CanvasesInDrawOrder(m_app.GetWorld());
     canvas = canvases.empty() ? nullptr : canvases.front();
@@ -53,15 +54,82 @@ float ReplayRunner::CanvasScale(SceneObject* object) const {
   return canvas ? canvas->ScaleFactorFor(m_app.ScreenSize()) : 1.0f;
 }
 
-Vec2 ReplayRunner::CentreOnScreen(SceneObject* object) const {
-  const RectTransform* rect = object->GetRect();
-  return rect->GetWorldMatrix().Apply(rect->GetLocalRect().Center());
+namespace {
+
+std::string Pixels(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+std::string Size(const Rect& r) { return Pixels(r.width) + "×" + Pixels(r.height) + " px"; }
+
+}  // namespace
+
+std::optional<Vec2> ReplayRunner::PressPoint(const ReplayStep& step, const SceneObject& object) {
+  const std::string expected = "a finger's tap on '" + step.path + "'";
+  if (const std::string reason = NotDrawnReason(object); !reason.empty()) {
+    Fail(step, expected, "not drawn: " + reason);
+    return std::nullopt;
+  }
+  const std::vector<Rect> areas = EventSystem::TapAreas(object);
+  if (areas.empty()) {
+    Fail(step, expected, "nothing there that takes taps");
+    return std::nullopt;
+  }
+  const Rect part = LargestOnScreen(areas, m_app.ScreenSize());
+  if (Area(part) <= 0.0f) {
+    Fail(step, expected, "its hit area off the screen");
+    return std::nullopt;
+  }
+  const float finger = kFingertipUnits * CanvasScale(&object);
+  // Half a pixel of slack, for rectangles laid out exactly a fingertip wide.
+  if (!step.anySize && (part.width < finger - 0.5f || part.height < finger - 0.5f)) {
+    Fail(step, expected, "hit area on screen " + Size(part) + ", a fingertip is " + Size({0, 0, finger, finger}) + " here");
+    return std::nullopt;
+  }
+  const Vec2 centre = part.Center();
+  const SceneObject* hit = m_app.GetEvents().HitTest(centre);
+  if (!hit || !hit->IsChildOf(&object)) {
+    Fail(step, expected,
+         "covered: the pointer at (" + Pixels(centre.x) + ", " + Pixels(centre.y) + ") is caught by " +
+             (hit ? "'" + hit->GetPath() + "'" : std::string("nothing")));
+    return std::nullopt;
+  }
+  return centre;
+}
+
+bool ReplayRunner::IsVisible(const SceneObject& object, std::string& why) const {
+  if (const std::string reason = NotDrawnReason(object); !reason.empty()) {
+    why = "not drawn: " + reason;
+    return false;
+  }
+  const Rect bounds = CachedScreenBounds(object);
+  const Vec2 screen = m_app.ScreenSize();
+  const Rect part = Intersection(bounds, {0.0f, 0.0f, screen.x, screen.y});
+  if (Area(bounds) <= 0.0f || Area(part) <= 0.5f * Area(bounds)) {
+    why = "on the screen " + Size(part) + " of " + Size(bounds);
+    return false;
+  }
+  if (const SceneObject* cover = OpaqueCoverOver(m_app.GetWorld(), object, part)) {
+    why = "covered by '" + cover->GetPath() + "'";
+    return false;
+  }
+  why = "visible";
+  return true;
 }
 
 void ReplayRunner::Tap(Vec2 screen) {
   m_app.QueuePointer({PointerInput::Phase::Down, 0, screen});
   m_app.RunFrames(1);
   m_app.QueuePointer({PointerInput::Phase::Up, 0, screen});
+  m_app.RunFrames(1);
+}
+
+void ReplayRunner::Drag(Vec2 from, Vec2 by, float seconds) {
+  const int frames = std::max(2, static_cast<int>(std::ceil(seconds / m_app.Options().fixedFrameTime)));
+  m_app.QueuePointer({PointerInput::Phase::Down, 0, from});
+  m_app.RunFrames(1);
+  for (int i = 1; i <= frames; ++i) {
+    m_app.QueuePointer({PointerInput::Phase::Move, 0, from + by * (static_cast<float>(i) / frames)});
+    m_app.RunFrames(1);
+  }
+  m_app.QueuePointer({PointerInput::Phase::Up, 0, from + by});
   m_app.RunFrames(1);
 }
 
@@ -92,27 +160,16 @@ void ReplayRunner::RunStep(const ReplayStep& step) {
   LayoutWorld(m_app.GetWorld(), m_app.ScreenSize());
   switch (step.kind) {
     case Kind::Tap:
-      if (SceneObject* o = Require(step)) Tap(CentreOnScreen(o));
+      if (SceneObject* o = Require(step))
+        if (const auto at = PressPoint(step, *o)) Tap(*at);
       break;
     case Kind::TapAt:
       Tap(Vec2{step.x, step.y} * CanvasScale(nullptr));
       break;
-    case Kind::Drag: {
-      SceneObject* o = Require(step);
-      if (!o) break;
-      const Vec2 from = CentreOnScreen(o);
-      const Vec2 by = Vec2{step.x, step.y} * CanvasScale(o);
-      const int frames = std::max(2, static_cast<int>(std::ceil(step.seconds / m_app.Options().fixedFrameTime)));
-      m_app.QueuePointer({PointerInput::Phase::Down, 0, from});
-      m_app.RunFrames(1);
-      for (int i = 1; i <= frames; ++i) {
-        m_app.QueuePointer({PointerInput::Phase::Move, 0, from + by * (static_cast<float>(i) / frames)});
-        m_app.RunFrames(1);
-      }
-      m_app.QueuePointer({PointerInput::Phase::Up, 0, from + by});
-      m_app.RunFrames(1);
+    case Kind::Drag:
+      if (SceneObject* o = Require(step))
+        if (const auto from = PressPoint(step, *o)) Drag(*from, Vec2{step.x, step.y} * CanvasScale(o), step.seconds);
       break;
-    }
     case Kind::Type:
       m_app.QueueText(step.text);
       m_app.RunFrames(1);
@@ -158,6 +215,15 @@ void ReplayRunner::RunStep(const ReplayStep& step) {
       const bool wanted = step.kind == Kind::ExpectActive;
       if (o->IsActiveInHierarchy() != wanted)
         Fail(step, "'" + step.path + "' " + (wanted ? "active" : "inactive"), wanted ? "inactive" : "active");
+      break;
+    }
+    case Kind::ExpectVisible:
+    case Kind::ExpectHidden: {
+      SceneObject* o = Require(step);
+      if (!o) break;
+      const bool wanted = step.kind == Kind::ExpectVisible;
+      std::string why;
+      if (IsVisible(*o, why) != wanted) Fail(step, "'" + step.path + "' " + (wanted ? "visible" : "hidden"), why);
       break;
     }
     case Kind::ExpectScene: {

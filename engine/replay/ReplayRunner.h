@@ -2,6 +2,7 @@
 // over the real hit tests, and checks of what the game shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,15 @@ class ReplayRunner {
   // The object at a path, or null after logging a failure.
   SceneObject* Require(const ReplayStep& step);
   // Canvas units (of the object's canvas, or the first canvas) to screen pixels.
-  float CanvasScale(SceneObject* object) const;
-  Vec2 CentreOnScreen(SceneObject* object) const;
+  float CanvasScale(const SceneObject* object) const;
+  // Where a finger presses to reach the object (the centre of the on-screen part of its hit area),
+  // or nothing after failing the step with the reason no finger could: not drawn, off the screen,
+  // smaller than a fingertip (unless the step allows any size), or covered there.
+  std::optional<Vec2> PressPoint(const ReplayStep& step, const SceneObject& object);
+  // Whether a player sees the object; when not, `why` says what hides it.
+  bool IsVisible(const SceneObject& object, std::string& why) const;
   void Tap(Vec2 screen);
+  void Drag(Vec2 from, Vec2 by, float seconds);
   void RunSeconds(float seconds);
 
   Application& m_app;

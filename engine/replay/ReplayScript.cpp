@@ -40,8 +40,10 @@ ReplayParseResult ParseReplay(const std::string& text) {
   using Kind = ReplayStep::Kind;
   static const std::map<std::string, Kind> kinds = {
       {"tap", Kind::Tap},
+      {"tap-small", Kind::Tap},
       {"tap-at", Kind::TapAt},
       {"drag", Kind::Drag},
+      {"drag-small", Kind::Drag},
       {"type", Kind::Type},
       {"key", Kind::Key},
       {"wait", Kind::Wait},
@@ -50,6 +52,8 @@ ReplayParseResult ParseReplay(const std::string& text) {
       {"expect-value", Kind::ExpectValue},
       {"expect-active", Kind::ExpectActive},
       {"expect-inactive", Kind::ExpectInactive},
+      {"expect-visible", Kind::ExpectVisible},
+      {"expect-hidden", Kind::ExpectHidden},
       {"expect-scene", Kind::ExpectScene},
       {"expect-sound", Kind::ExpectSound},
       {"expect-no-sound", Kind::ExpectNoSound},
@@ -81,12 +85,15 @@ ReplayParseResult ParseReplay(const std::string& text) {
     ReplayStep step;
     step.kind = it->second;
     step.line = lineNumber;
+    step.anySize = word.ends_with("-small");
     const std::vector<std::string> args = Words(rest);
     bool ok = true;
     switch (step.kind) {
       case Kind::Tap:
       case Kind::ExpectActive:
       case Kind::ExpectInactive:
+      case Kind::ExpectVisible:
+      case Kind::ExpectHidden:
       case Kind::ExpectScene:
       case Kind::ExpectSound:
       case Kind::ExpectNoSound:
@@ -105,7 +112,7 @@ ReplayParseResult ParseReplay(const std::string& text) {
         ok = (args.size() == 3 || args.size() == 4) && ParseFloat(args[1], step.x) && ParseFloat(args[2], step.y) &&
              (args.size() == 3 || (ParseFloat(args[3], step.seconds) && step.seconds >= 0));
         if (ok) step.path = args[0];
-        else fail("drag takes PATH DX DY [SECONDS]");
+        else fail(word + " takes PATH DX DY [SECONDS]");
         break;
       case Kind::Type:
         step.text = rest;

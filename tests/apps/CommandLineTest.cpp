@@ -8,7 +8,7 @@ using namespace Quenby::Brackmere;
 TEST(CommandLine, ReadsEveryHeadlessOption) {
   const auto r = ParseCommandLine({"--headless", "--frames", "3", "--seed", "42", "--data-dir", "/tmp/d", "--replay",
                                    "r.txt", "--screenshot", "s.png", "--screenshot-dir", "shots", "--size", "800x600",
-                                   "--timings", "--record-saves", "/tmp/saves"});
+                                   "--timings", "--record-saves", "/tmp/saves", "--workshop"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 3);
@@ -21,6 +21,8 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
   EXPECT_EQ(r.options.height, 600);
   EXPECT_TRUE(r.options.timings);
   EXPECT_EQ(r.options.recordSavesDir, "/tmp/saves");
+  EXPECT_TRUE(r.options.workshop);
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.workshop);
 }
 
 TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
@@ -49,6 +51,6 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
 TEST(CommandLine, HelpListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--help", "--headless", "--frames", "--seed", "--data-dir", "--replay", "--screenshot",
-                             "--screenshot-dir", "--size", "--timings", "--record-saves"})
+                             "--screenshot-dir", "--size", "--timings", "--record-saves", "--workshop"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

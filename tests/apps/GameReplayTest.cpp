@@ -18,9 +18,11 @@ struct RunResult {
   std::string output;
 };
 
-// Runs brackmere with the arguments (already quoted where needed), capturing stdout and stderr.
-RunResult RunGame(const std::string& args) {
-  const std::string command = std::string(BRACKMERE_BINARY) + " " + args + " 2>&1";
+// Runs brackmere with the arguments (already quoted where needed), capturing stdout and stderr; in
+// the given working folder, or the test's own.
+RunResult RunGame(const std::string& args, const fs::path& workingFolder = {}) {
+  const std::string in = workingFolder.empty() ? "" : "cd '" + workingFolder.string() + "' && ";
+  const std::string command = in + BRACKMERE_BINARY + " " + args + " 2>&1";
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -53,6 +55,9 @@ std::pair<int, int> PngSize(const fs::path& file) {
 }
 
 void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+// The screens the game's long replays must pass on: 16:9, 4:3 and two wide phones (20:9, 21:9).
+constexpr const char* kScreenSizes[] = {"1920x1080", "1440x1080", "2400x1080", "2560x1080"};
 
 }  // namespace
 
@@ -93,12 +98,13 @@ TEST(GameProgram, DemoReplayGoesThroughTheTitleScreenItsSettingsTheResetQuestion
   EXPECT_EQ(again.status, 0) << again.output;
 }
 
+// The workshop is a developer's room, opened from the command line rather than the title screen.
 TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
   TempDir dir;
   const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
   const std::string common = " --seed 7 --screenshot-dir " + dir.path.string() + " --data-dir " +
                              (dir.path / "data").string();
-  const auto first = RunGame("--headless --replay " + replays + "workshop.txt" + common);
+  const auto first = RunGame("--headless --workshop --replay " + replays + "workshop.txt" + common);
   ASSERT_EQ(first.status, 0) << first.output;
   // The records on disk say what the replay solved, in the save form.
   std::ifstream in(dir.path / "data" / "workshop.txt");
@@ -106,7 +112,7 @@ TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
   EXPECT_NE(saved.find(R"({"m_id":"tictactoe","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
   EXPECT_NE(saved.find(R"({"m_id":"laserpath","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
 
-  const auto second = RunGame("--headless --replay " + replays + "workshop-again.txt" + common);
+  const auto second = RunGame("--headless --workshop --replay " + replays + "workshop-again.txt" + common);
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
@@ -116,44 +122,49 @@ std::string ReadText(const fs::path& path) {
 }
 
 TEST(GameProgram, GameReplayWalksThreePlacesAndASecondRunContinuesWhereItStopped) {
-  TempDir dir;
-  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
-  const fs::path data = dir.path / "data";
-  const std::string common = " --seed 7 --screenshot-dir " + dir.path.string() + " --data-dir " + data.string();
-  const auto first = RunGame("--headless --replay " + replays + "game.txt" + common);
-  ASSERT_EQ(first.status, 0) << first.output;
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+    const fs::path data = dir.path / "data";
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto first = RunGame("--headless --replay " + replays + "game.txt" + common);
+    ASSERT_EQ(first.status, 0) << first.output;
 
-  // Back in the yard with the shell, the one item no lock took; everything else used where it fits.
-  EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e1"})");
-  const std::string inventory = ReadText(data / "inventorydata.txt");
-  EXPECT_EQ(inventory, R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0}]})");
-  EXPECT_EQ(ReadText(data / "notediarydata.txt"), R"({"m_units":[{"m_id":"note_intro"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
-  EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
-            R"({"m_units":[{"m_id":"code_hall"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
-  const std::string e1 = ReadText(data / "e1.txt");
-  for (const char* id : {"e1_letter", "e1_key", "e1_shell", "e1_gem", "e1_gate"})
-    EXPECT_NE(e1.find(std::string(R"({"m_id":")") + id + R"(","m_hasSolved":true)"), std::string::npos) << id << e1;
-  const std::string e2 = ReadText(data / "e2.txt");
-  for (const char* id : {"e2_gem", "e2_page", "tictactoe", "e2_planter_gem"})
-    EXPECT_NE(e2.find(std::string(R"({"m_id":")") + id + R"(","m_hasSolved":true)"), std::string::npos) << id << e2;
-  const std::string e3 = ReadText(data / "e3.txt");
-  EXPECT_NE(e3.find(R"("m_id":"laserpath","m_hasSolved":true)"), std::string::npos) << e3;
-  // The gems went in once each, in the order used.
-  EXPECT_NE(e3.find(R"({"m_id":"e3_cabinet","m_hasSolved":true,"tags":["gem_green","gem_blue","gem_red"]})"),
-            std::string::npos)
-      << e3;
+    // Back in the yard with the shell, the one item no lock took; everything else used where it fits.
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e1"})");
+    const std::string inventory = ReadText(data / "inventorydata.txt");
+    EXPECT_EQ(inventory, R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0}]})");
+    EXPECT_EQ(ReadText(data / "notediarydata.txt"), R"({"m_units":[{"m_id":"note_intro"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
+    EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
+              R"({"m_units":[{"m_id":"code_hall"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
+    const std::string e1 = ReadText(data / "e1.txt");
+    for (const char* id : {"e1_letter", "e1_key", "e1_shell", "e1_gem", "e1_gate"})
+      EXPECT_NE(e1.find(std::string(R"({"m_id":")") + id + R"(","m_hasSolved":true)"), std::string::npos) << id << e1;
+    const std::string e2 = ReadText(data / "e2.txt");
+    for (const char* id : {"e2_gem", "e2_page", "tictactoe", "e2_planter_gem"})
+      EXPECT_NE(e2.find(std::string(R"({"m_id":")") + id + R"(","m_hasSolved":true)"), std::string::npos) << id << e2;
+    const std::string e3 = ReadText(data / "e3.txt");
+    EXPECT_NE(e3.find(R"("m_id":"laserpath","m_hasSolved":true)"), std::string::npos) << e3;
+    // The gems went in once each, in the order used.
+    EXPECT_NE(e3.find(R"({"m_id":"e3_cabinet","m_hasSolved":true,"tags":["gem_green","gem_blue","gem_red"]})"),
+              std::string::npos)
+        << e3;
 
-  const auto second = RunGame("--headless --replay " + replays + "game-again.txt" + common);
-  EXPECT_EQ(second.status, 0) << second.output;
-  EXPECT_EQ(ReadText(data / "inventorydata.txt"), inventory);
-  EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e3"})");
+    const auto second = RunGame("--headless --replay " + replays + "game-again.txt" + common);
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), inventory);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e3"})");
+  }
 }
 
-// Chapter one played through on a 16:9, a 4:3 and a wide phone screen: the replay taps every object by
-// its place on screen, so a check fails wherever something the player needs is off screen or covered.
+// Chapter one played through on a 16:9, a 4:3 and two wide phone screens: the replay taps every object
+// as a finger would, so a step fails wherever something the player needs is off screen, covered or
+// smaller than a fingertip.
 TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapterInTheStudy) {
   const std::string replay = std::string(BRACKMERE_ASSETS_DIR) + "/replays/chapter.txt";
-  for (const char* size : {"1920x1080", "1440x1080", "2400x1080"}) {
+  for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
     TempDir dir;
     const fs::path data = dir.path / "data";
@@ -203,14 +214,29 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
   }
 }
 
+// The game's replays live among its assets, which a run must never write into.
+TEST(GameProgram, AReplayWithoutAScreenshotFolderWritesItsScreenshotsIntoTheWorkingFolder) {
+  TempDir dir;
+  fs::create_directories(dir.path / "replays");
+  fs::create_directories(dir.path / "work");
+  WriteFile(dir.path / "replays" / "shot.txt", "frames 1\nscreenshot here.png\n");
+  const auto r = RunGame("--headless --replay " + (dir.path / "replays" / "shot.txt").string() + " --data-dir " +
+                             (dir.path / "data").string(),
+                         dir.path / "work");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(PngSize(dir.path / "work" / "here.png"), (std::pair{1920, 1080}));
+  EXPECT_FALSE(fs::exists(dir.path / "replays" / "here.png"));
+}
+
 TEST(GameProgram, ASavedPlaceThatNoLongerExistsOpensTheFirstPlace) {
   TempDir dir;
   const fs::path data = dir.path / "data";
   fs::create_directories(data);
   { std::ofstream(data / "progressdata.txt") << R"({"m_currentScene":"e99"})"; }
   const fs::path script = dir.path / "play.txt";
+  // tap-small: the name panel's Start button is 90 canvas units tall, short of a fingertip.
   { std::ofstream(script) << "tap MenuCanvas/Main/Play\nwait 0.5\ntap MenuCanvas/Name/Panel/Field\ntype Ann\n"
-                             "tap MenuCanvas/Name/Panel/Start\nframes 2\nexpect-scene Game\nwait 1.0\n"
+                             "tap-small MenuCanvas/Name/Panel/Start\nframes 2\nexpect-scene Game\nwait 1.0\n"
                              "expect-active GameCanvas/Places/A/E1Yard\n"; }
   const auto r = RunGame("--headless --replay " + script.string() + " --data-dir " + data.string());
   EXPECT_EQ(r.status, 0) << r.output;

@@ -1,4 +1,5 @@
-// Replays driving a real headless application: drags, typing, keys, canvas taps and checks.
+// Replays driving a real headless application: drags, typing, keys, canvas taps and checks, and the
+// rules that keep a replay's tap to what a finger could hit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInputField.h"
 #include "tests/engine/support/Builtins.h"
@@ -20,6 +22,7 @@ namespace {
 struct ReplayFixture : ::testing::Test {
   fs::path data = fs::temp_directory_path() / ("replay-runner-" + std::to_string(::getpid()));
   std::unique_ptr<Application> app;
+  std::string scene = "Board";
 
   void SetUp() override {
     EnsureBuiltinsRegistered();
@@ -27,6 +30,7 @@ struct ReplayFixture : ::testing::Test {
     options.headless = true;
     options.contentRoot = std::string(BRACKMERE_TEST_FIXTURES) + "/replay";
     options.dataFolder = data.string();
+    options.buildList = {scene};
     // Half the reference size, so canvas units and pixels differ.
     options.width = 960;
     options.height = 540;
@@ -51,6 +55,15 @@ struct ReplayFixture : ::testing::Test {
     SceneObject* o = app->GetWorld().Find(path);
     return o ? o->GetComponent<T>() : nullptr;
   }
+};
+
+// Buttons a finger can and cannot hit, on a screen at half the reference size (a fingertip is
+// 48×48 px there): Big (200 units), Tiny (40×22), Knob (a 40-unit picture with a clear 120-unit hit
+// child), Edge (300 units wide, 120 of them on screen, its centre off it), Faded (below a group at
+// alpha 0), Flat (scale 0), Off (inactive), and a full-screen Panel, inactive until a test shows it.
+struct ReachFixture : ReplayFixture {
+  ReachFixture() { scene = "Reach"; }
+  std::string Status() { return Find<Label>("Reach/Status")->GetText(); }
 };
 
 }  // namespace
@@ -110,4 +123,85 @@ TEST_F(ReplayFixture, SoundChecksNameClipsByPathOrFileName) {
                            "replay line 1: expected no sound \"chime\" playing, found playing: audio/sfx/chime.wav"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 3: expected sound \"chime\" playing, found silence"));
   device->ReleaseVoice(voice);
+}
+
+TEST_F(ReachFixture, ATapLandsOnTheOnScreenPartOfWhatAFingerCanHit) {
+  // Edge's own centre is off the screen; Knob's picture is smaller than a fingertip, its hit area not.
+  // A deliberately small target says so.
+  for (const auto& [step, status] : {std::pair{"tap Reach/Big", "big"}, {"tap Reach/Knob", "knob"},
+                                     {"tap Reach/Edge", "edge"}, {"tap-small Reach/Tiny", "tiny"}}) {
+    EXPECT_EQ(Run(std::string(step) + "\n"), 0) << step;
+    EXPECT_EQ(Status(), status) << step;
+  }
+}
+
+TEST_F(ReachFixture, ATapNoFingerCouldMakeFailsWithTheLineTheObjectAndTheReason) {
+  struct Case {
+    const char* step;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"tap Reach/Tiny", "hit area on screen 20×11 px, a fingertip is 48×48 px here"},
+      {"drag Reach/Tiny 10 0", "hit area on screen 20×11 px, a fingertip is 48×48 px here"},
+      {"tap Reach/Faded/Button", "not drawn: alpha 0 on 'Reach/Faded'"},
+      {"tap Reach/Flat", "not drawn: scale 0"},
+      {"tap Reach/Off", "not drawn: inactive"},
+      {"tap Reach/Status", "nothing there that takes taps"},
+      // The small form waives the size only.
+      {"tap-small Reach/Flat", "not drawn: scale 0"},
+      {"drag-small Reach/Off 10 0", "not drawn: inactive"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(Run(std::string("frames 1\n") + c.step + "\n"), 1) << c.step;
+    const std::string path = std::string(c.step).substr(std::string(c.step).find("Reach/"));
+    const std::string wanted = "replay line 2: expected a finger's tap on '" + path.substr(0, path.find(' ')) +
+                               "', found " + c.found;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, wanted)) << wanted;
+  }
+  EXPECT_EQ(Status(), "") << "a refused tap must not land";
+}
+
+TEST_F(ReachFixture, AButtonUnderAPanelIsNeitherTappableNorVisible) {
+  app->GetWorld().Find("Reach/Panel")->SetActive(true);
+  LogCapture log;
+  EXPECT_EQ(Run("tap Reach/Big\n"
+                "tap-small Reach/Big\n"
+                "expect-visible Reach/Big\n"
+                "expect-hidden Reach/Big\n"),
+            3);
+  // Big's centre: 300 units left of and 100 above the screen's centre, at half scale.
+  const std::string covered = "covered: the pointer at (180, 370) is caught by 'Reach/Panel'";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 1: expected a finger's tap on 'Reach/Big', found " + covered));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 2: expected a finger's tap on 'Reach/Big', found " + covered));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 3: expected 'Reach/Big' visible, found covered by 'Reach/Panel'"));
+  EXPECT_EQ(Status(), "");
+
+  // A see-through panel shows the button but still catches the finger.
+  Find<Picture>("Reach/Panel")->SetAlpha(0.5f);
+  EXPECT_EQ(Run("expect-visible Reach/Big\n"), 0);
+  EXPECT_EQ(Run("tap Reach/Big\n"), 1);
+}
+
+TEST_F(ReachFixture, VisibleMeansDrawnMostlyOnTheScreenAndNotCovered) {
+  EXPECT_EQ(Run("expect-visible Reach/Big\n"
+                "expect-visible Reach/Tiny\n"
+                "expect-visible Reach/Knob\n"
+                "expect-hidden Reach/Edge\n"
+                "expect-hidden Reach/Faded/Button\n"
+                "expect-hidden Reach/Flat\n"
+                "expect-hidden Reach/Off\n"),
+            0);
+  LogCapture log;
+  EXPECT_EQ(Run("expect-visible Reach/Edge\n"
+                "expect-visible Reach/Faded/Button\n"
+                "expect-hidden Reach/Big\n"
+                "expect-hidden Reach/Nowhere\n"),
+            4);
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "replay line 1: expected 'Reach/Edge' visible, found on the screen 60×100 px of 150×100 px"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "replay line 2: expected 'Reach/Faded/Button' visible, found not drawn: alpha 0 on 'Reach/Faded'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 3: expected 'Reach/Big' hidden, found visible"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "replay line 4: expected an object at 'Reach/Nowhere', found nothing"));
 }

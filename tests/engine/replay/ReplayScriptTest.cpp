@@ -22,9 +22,13 @@ TEST(ReplayScript, ParsesEveryStepForm) {
       "expect-active Canvas/Panel\n"
       "expect-inactive Canvas/Popup\n"
       "expect-scene Menu\n"
-      "screenshot menu.png\n");
+      "screenshot menu.png\n"
+      "tap-small Canvas/Dot\n"
+      "drag-small Canvas/Dot 5 0\n"
+      "expect-visible Canvas/Panel\n"
+      "expect-hidden Canvas/Popup\n");
   ASSERT_TRUE(r.errors.empty()) << r.errors.front();
-  ASSERT_EQ(r.steps.size(), 13u);
+  ASSERT_EQ(r.steps.size(), 17u);
   EXPECT_EQ(r.steps[0].kind, Kind::Tap);
   EXPECT_EQ(r.steps[0].path, "Canvas/Play");
   EXPECT_EQ(r.steps[0].line, 2);
@@ -40,6 +44,17 @@ TEST(ReplayScript, ParsesEveryStepForm) {
   EXPECT_EQ(r.steps[8].path, "Canvas/Title");
   EXPECT_EQ(r.steps[8].text, "Hello, world");
   EXPECT_EQ(r.steps[12].path, "menu.png");
+  // Only the small forms waive the fingertip's size.
+  EXPECT_FALSE(r.steps[0].anySize);
+  EXPECT_FALSE(r.steps[2].anySize);
+  EXPECT_EQ(r.steps[13].kind, Kind::Tap);
+  EXPECT_TRUE(r.steps[13].anySize);
+  EXPECT_EQ(r.steps[14].kind, Kind::Drag);
+  EXPECT_TRUE(r.steps[14].anySize);
+  EXPECT_FLOAT_EQ(r.steps[14].x, 5);
+  EXPECT_EQ(r.steps[15].kind, Kind::ExpectVisible);
+  EXPECT_EQ(r.steps[16].kind, Kind::ExpectHidden);
+  EXPECT_EQ(r.steps[16].path, "Canvas/Popup");
 }
 
 TEST(ReplayScript, BadLinesAreReportedWithTheirNumbers) {
@@ -53,6 +68,9 @@ TEST(ReplayScript, BadLinesAreReportedWithTheirNumbers) {
       {"tap-at 1", "tap-at takes two numbers"},
       {"tap-at a b", "tap-at takes two numbers"},
       {"drag Canvas/P 1", "drag takes PATH DX DY"},
+      {"drag-small Canvas/P", "drag-small takes PATH DX DY"},
+      {"tap-small", "tap-small takes one argument"},
+      {"expect-visible", "expect-visible takes one argument"},
       {"wait -1", "wait takes a number"},
       {"frames 2.5", "frames takes a whole number"},
       {"type", "type needs a text"},
