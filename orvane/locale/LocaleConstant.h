@@ -13,11 +13,11 @@ class LocaleConstant {
  public:
   static constexpr std::string_view NotFoundLocaleText = "??";
 
-  // Indexed by the code's integer. Russian carries a combining acute accent (U+0301) after its
-  // second letter.
+  // Indexed by the code's integer. Every language is named in itself, as the picker shows it.
+  // Russian carries a combining acute accent (U+0301) after its second letter.
   static constexpr std::array<std::string_view, 10> LocaleStrings = {
-      "English", "español", "italiano", "Nederlands", "Deutsche", "中文", "日本語", "français",
-      "ру\u0301сский", "Portuguese",
+      "English", "español", "italiano", "Nederlands", "Deutsch", "中文", "日本語", "français",
+      "ру\u0301сский", "Português",
   };
 
   // The display name of a code; "" for a value outside the enum.

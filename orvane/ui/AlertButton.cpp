@@ -24,6 +24,8 @@ void AlertButton::Show(bool flag) {
   if (!flag) m_pending = false;
 }
 
+bool AlertButton::IsShown() const { return GetSceneObject()->IsActiveSelf(); }
+
 void AlertButton::SetText(const std::string& text) {
   if (Engine::Label* label = m_text.Get()) label->SetText(text);
 }

@@ -44,6 +44,7 @@ class AlertButton : public Engine::Component {
   void OnUpdate(float dt) override;
 
   bool IsPending() const { return m_pending; }
+  bool IsShown() const;
   bool HasCallback() const { return static_cast<bool>(m_clickCallback); }
   AlertWindow* GetAlertWindow() const { return m_alertWindow.Get(); }
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "orvane/locale/LocalizationManager.h"
 
 namespace Orvane::UI {
@@ -29,6 +31,7 @@ AlertWindow& AlertWindow::ShowAlert(const std::string& msg) {
   if (AlertButton* yes = m_yesButton.Get()) yes->SetText(GetLocalizedText(kYesTextId));
   if (AlertButton* no = m_noButton.Get()) no->SetText(GetLocalizedText(kNoTextId));
   GetSceneObject()->SetActive(true);
+  ListenForBackKey();
   SetLabel(m_message, msg);
   return *this;
 }
@@ -71,6 +74,7 @@ AlertWindow& AlertWindow::ShowLoadingText(bool flag) {
 
 void AlertWindow::Hide() {
   GetSceneObject()->SetActive(false);
+  StopListeningForBackKey();
   Reset();
 }
 
@@ -101,5 +105,34 @@ void AlertWindow::OnButtonDone(AlertButton& button) {
 }
 
 bool AlertWindow::IsOpen() const { return GetSceneObject()->IsActiveSelf(); }
+
+bool AlertWindow::AnswerBackKey() {
+  if (!IsOpen()) return false;
+  AlertButton* yes = m_yesButton.Get();
+  AlertButton* no = m_noButton.Get();
+  const bool pending = (yes && yes->IsPending()) || (no && no->IsPending());
+  if (pending) return true;
+  if (no && no->IsShown()) no->OnClick();
+  // A yes button with an action is never pressed by the key: Escape declines, it does not agree.
+  else if (yes && yes->IsShown() && !yes->HasCallback()) yes->OnClick();
+  return true;
+}
+
+void AlertWindow::ListenForBackKey() {
+  StopListeningForBackKey();
+  Engine::World* world = GetWorld();
+  Engine::EventSystem* events = world ? world->GetServices().events : nullptr;
+  if (!events) return;
+  m_keyListener = events->AddKeyListener([this](Engine::Key key) { return key == Engine::Key::Escape && AnswerBackKey(); });
+}
+
+void AlertWindow::StopListeningForBackKey() {
+  if (m_keyListener == 0) return;
+  Engine::World* world = GetWorld();
+  if (Engine::EventSystem* events = world ? world->GetServices().events : nullptr) events->RemoveKeyListener(m_keyListener);
+  m_keyListener = 0;
+}
+
+void AlertWindow::OnDestroyed() { StopListeningForBackKey(); }
 
 }  // namespace Orvane::UI

@@ -6,6 +6,9 @@
 // A press runs the button's callback a moment later, then closes the window if that button's close
 // flag is set, and clears it in any case. Because the clearing follows the callback, an alert opened
 // from inside a callback is cleared straight away; callers do not chain alerts.
+//
+// Escape (the phone's back key) answers an open window as its no button would: the window is
+// modal, so it takes the key before the screens behind it.
 #pragma once
 
 #include <string>
@@ -79,13 +82,26 @@ class AlertWindow : public Engine::Component {
   void OnButtonDone(AlertButton& button);
 
   bool IsOpen() const;
+
+  // What Escape does while the window is open: presses the no button when it is shown; a notice
+  // with only an unarmed yes button (an "OK") is dismissed by it; otherwise nothing happens. The
+  // key is taken in every case, so nothing behind the window reacts to it, and a second Escape
+  // while a press is pending is taken and ignored. False when the window is closed.
+  bool AnswerBackKey();
+  // Makes the window the newest key listener, so it hears Escape before every listener added
+  // earlier. Opening does this; the alert system does it again after a scene load, whose
+  // controllers add their own listeners while the window stays open.
+  void ListenForBackKey();
+  void OnDestroyed() override;
   // The text of `textId` in the current language; "??" without a localization system.
   std::string GetLocalizedText(const std::string& textId) const;
 
  private:
   static void SetLabel(const Engine::Ref<Engine::Label>& label, const std::string& text);
+  void StopListeningForBackKey();
 
   Engine::Ref<Locale::LocalizationManager> m_localeManager;
+  int m_keyListener = 0;
 };
 
 }  // namespace Orvane::UI

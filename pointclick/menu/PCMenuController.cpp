@@ -118,6 +118,7 @@ void PCMenuController::SaveSettings() {
 void PCMenuController::SetStartButtons() {
   const bool hasGame = m_namePersister && !m_namePersister->CurrentName().empty();
   if (m_continueButton) m_continueButton->SetActive(hasGame);
+  if (m_resetButton) m_resetButton->SetActive(hasGame);
   if (m_playButton) m_playButton->SetActive(!hasGame);
 }
 

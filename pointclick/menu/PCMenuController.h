@@ -1,5 +1,5 @@
 // The title screen: play (after the character's name is entered) or continue, reset after a
-// question, the volume sliders and the language, the links to more games. The volumes and the
+// question (offered only while a game exists), the volume sliders and the language, the links to more games. The volumes and the
 // language are saved as soon as they change hands: after a language change and when the settings
 // screen goes, not only at the next full save.
 #pragma once
@@ -52,6 +52,7 @@ class PCMenuController : public Engine::Component, public Core::ISceneController
     f.Field("m_sfxSlider", &PCMenuController::m_sfxSlider);
     f.Field("m_playButton", &PCMenuController::m_playButton);
     f.Field("m_continueButton", &PCMenuController::m_continueButton);
+    f.Field("m_resetButton", &PCMenuController::m_resetButton);
     f.Field("m_moreGameButton", &PCMenuController::m_moreGameButton);
     f.Field("m_charName", &PCMenuController::m_charName);
     f.Field("m_nameMessage", &PCMenuController::m_nameMessage);
@@ -62,6 +63,8 @@ class PCMenuController : public Engine::Component, public Core::ISceneController
   Engine::Slider* m_sfxSlider = nullptr;
   Engine::SceneObject* m_playButton = nullptr;
   Engine::SceneObject* m_continueButton = nullptr;
+  // Shown with the continue button: with no game saved there is nothing to reset.
+  Engine::SceneObject* m_resetButton = nullptr;
   Engine::SceneObject* m_moreGameButton = nullptr;
   Engine::TextInputField* m_charName = nullptr;
   // Says why a name cannot start the game; empty while the name is fine.
@@ -94,7 +97,7 @@ class PCMenuController : public Engine::Component, public Core::ISceneController
   // Whether the build links to any other game or to the social page.
   bool HasMoreGames() const;
 
-  // Play when no game exists, continue when one does.
+  // Play when no game exists; continue and reset when one does.
   void SetStartButtons();
   // Writes the settings record on its own.
   void SaveSettings();

@@ -76,7 +76,7 @@ TEST(GameProgram, DemoReplayGoesThroughTheTitleScreenItsSettingsTheResetQuestion
                          " --screenshot-dir " + dir.path.string() + " --data-dir " + (dir.path / "data").string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(PngSize(dir.path / "01-title.png"), (std::pair{1920, 1080}));
-  for (const char* shot : {"03-settings.png", "05-title-japanese.png", "06-alert-japanese.png", "09-name.png",
+  for (const char* shot : {"03-settings.png", "05-title-japanese.png", "11a-alert.png", "09-name.png",
                            "10-game.png", "12-after-reset.png"})
     EXPECT_EQ(PngSize(dir.path / shot), (std::pair{1920, 1080})) << shot;
   // The music slider went down on the title screen and was saved when its screen closed; the reset

@@ -1,8 +1,13 @@
 // A scene's localization through the host and the scene starter: labels below the root filled at
 // start (inactive ones too), the language picker's buttons built from their template, a tap that
-// switches the language, refills every label and moves the marker, and what is missing or gone.
+// switches the language, refills every label and moves the marker, what is missing or gone, and
+// the title's own picker button with every language's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,12 +17,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/EventTrigger.h"
+#include "engine/render/TextLayout.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "orvane/core/CoreComponents.h"
 #include "orvane/core/OrvaneEngine.h"
 #include "orvane/locale/LocaleComponents.h"
+#include "orvane/locale/LocaleConstant.h"
 #include "orvane/locale/LocaleSceneManager.h"
 #include "orvane/locale/LocalizationManager.h"
 #include "orvane/locale/SelectLocaleButton.h"
@@ -174,7 +181,7 @@ TEST_F(LocaleScene, StartFillsEveryLabelBelowTheRootAndBuildsOneButtonPerLanguag
     EXPECT_FLOAT_EQ(child->GetRect()->m_anchoredPosition.y, 34.0f);
     EXPECT_EQ(child->GetComponent<SelectLocaleButton>()->Controller(), Picker());
   }
-  EXPECT_EQ(titles, (Strings{"English", "français", "Deutsche"}));
+  EXPECT_EQ(titles, (Strings{"English", "français", "Deutsch"}));
 
   auto* manager = scene->Find("Locale")->GetComponent<LocaleSceneManager>();
   EXPECT_EQ(manager->GetLocaleManager(), localization);
@@ -251,4 +258,56 @@ TEST_F(LocaleScene, WithoutARootNothingIsLocalized) {
   Start(Scene("null"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "has no m_root"));
   EXPECT_EQ(Labels(), (Strings{"authored", "authored", "authored"}));
+}
+
+namespace {
+
+// The first object called `name` in a document's tree, depth first; null when there is none.
+const Engine::Json* FindEntry(const Engine::Json& entry, const std::string& name) {
+  if (entry.is_object() && entry.value("name", "") == name) return &entry;
+  for (const char* key : {"roots", "children"}) {
+    if (!entry.is_object() || !entry.contains(key)) continue;
+    for (const Engine::Json& child : entry[key])
+      if (const Engine::Json* found = FindEntry(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Every language names itself on the title's picker, whole and at one size: a size that shrank to
+// fit each name would make the longest ones look smaller than the rest.
+TEST(LanguagePicker, EveryNameFitsTheTitlesButtonWholeAtOneSize) {
+  RegisterTypes();
+  const std::filesystem::path assets = BRACKMERE_ASSETS_DIR;
+  std::ifstream menuFile(assets / "scenes" / "Menu.json");
+  const Engine::Json menu = Engine::Json::parse(menuFile);
+  const Engine::Json* languages = FindEntry(menu, "Languages");
+  ASSERT_NE(languages, nullptr);
+  Engine::Vec2 cell;
+  for (const Engine::Json& component : (*languages)["components"])
+    if (component["type"] == "GridLayout") cell = {component["cellSize"][0], component["cellSize"][1]};
+  ASSERT_GT(cell.x, 0.0f);
+
+  Engine::World world;
+  std::ifstream templateFile(assets / "templates" / "menu" / "LanguageButton.json");
+  const std::string text((std::istreambuf_iterator<char>(templateFile)), std::istreambuf_iterator<char>());
+  SceneObject* button = Engine::DocumentLoader(world).InstantiateText(text, "templates/menu/LanguageButton");
+  ASSERT_NE(button, nullptr);
+  const Engine::Label* label = button->GetComponent<SelectLocaleButton>()->m_text;
+  ASSERT_NE(label, nullptr);
+  const Engine::Vec2 box = label->GetSceneObject()->GetRect()->SizeIn(cell);
+  EXPECT_FALSE(label->m_bestFit);
+
+  float widest = 0.0f;
+  for (const std::string_view name : LocaleConstant::LocaleStrings) {
+    SCOPED_TRACE(std::string(name));
+    const Engine::TextBlock block = Engine::LayOutText(label->GetFont(), name, box, label->GetLayoutSettings());
+    EXPECT_TRUE(block.fits) << block.width << " wide in " << box.x;
+    EXPECT_EQ(block.lines.size(), 1u);
+    EXPECT_EQ(block.fontSize, label->GetFontSize());
+    widest = std::max(widest, block.width);
+  }
+  // The one size is the largest that lets the longest name fit, give or take a step.
+  EXPECT_GT(widest, 0.8f * box.x);
 }

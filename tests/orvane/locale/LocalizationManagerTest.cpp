@@ -205,8 +205,10 @@ TEST(LocaleConstant, NamesAndDisplayNamesOfEveryCode) {
   EXPECT_EQ(LocaleConstant::LocaleString(static_cast<LocaleCode>(-1)), "");
   EXPECT_EQ(LocaleConstant::NotFoundLocaleText, "??");
 
-  EXPECT_EQ(LocaleConstant::LocaleString(LocaleCode::ch), "中文");
-  EXPECT_EQ(LocaleConstant::LocaleString(LocaleCode::jp), "日本語");
+  // Each language in its own words, as the picker shows it.
+  const char* own[] = {"English", "español", "italiano", "Nederlands", "Deutsch", "中文", "日本語", "français"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(LocaleConstant::LocaleString(static_cast<LocaleCode>(i)), own[i]);
+  EXPECT_EQ(LocaleConstant::LocaleString(LocaleCode::pt), "Português");
   // Russian: р, у, then the combining acute accent, then the rest.
   const std::string_view russian = LocaleConstant::LocaleString(LocaleCode::ru);
   std::vector<uint32_t> codePoints;

@@ -1,6 +1,7 @@
 // The alert system with its authored template, under a host in engine scenes: filling the window
 // with chained calls, presses through the engine buttons with their waits, closing and clearing,
-// the message setters, the window across a scene load, and a program without localization.
+// the message setters, the window across a scene load, Escape answering an open window, and a
+// program without localization.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +77,7 @@ struct Alerts : ::testing::Test {
     Write("scenes/Second.json", R"({"roots": [{"name": "Room"}]})");
     Engine::RegisterAssetLoaders(resources);
     world.GetServices().resources = &resources;
+    world.GetServices().events = &events;
   }
   ~Alerts() override {
     scenes.reset();
@@ -137,9 +140,26 @@ struct Alerts : ::testing::Test {
   Engine::LogCapture log;
   Engine::Resources resources{(std::filesystem::create_directories(root), root.string())};
   Engine::World world;
+  Engine::EventSystem events{world};
   std::unique_ptr<Engine::SceneManager> scenes;
   OrvaneEngine* host = nullptr;
   AlertWindow* window = nullptr;
+};
+
+// Stands for a screen behind the window that closes on Escape (the title's or the game's
+// controller): it counts the keys that reach it and takes Escape.
+struct BackKeyScreen {
+  explicit BackKeyScreen(Engine::EventSystem& events) : events(events) {
+    id = events.AddKeyListener([this](Engine::Key key) {
+      ++(key == Engine::Key::Escape ? escapes : others);
+      return key == Engine::Key::Escape;
+    });
+  }
+  ~BackKeyScreen() { events.RemoveKeyListener(id); }
+  Engine::EventSystem& events;
+  int id = 0;
+  int escapes = 0;
+  int others = 0;
 };
 
 }  // namespace
@@ -314,6 +334,90 @@ TEST_F(Alerts, AnOpenAlertSurvivesASceneLoadAndStillAnswers) {
   Frame(2);
   EXPECT_TRUE(called);
   EXPECT_TRUE(Closed());
+}
+
+TEST_F(Alerts, EscapeAnswersNoAndReachesTheScreenBehindOnlyWhileNoAlertIsOpen) {
+  AlertWindow& alert = Boot();
+  BackKeyScreen screen(events);
+  events.FeedKey(Engine::Key::Escape);
+  EXPECT_EQ(screen.escapes, 1);
+
+  int skips = 0;
+  int declines = 0;
+  alert.ShowLocalizedAlert("alert_skip_puzzle").SetCallbackYes(true, [&] { ++skips; }).SetCallbackNo(true, [&] { ++declines; });
+  events.FeedKey(Engine::Key::Escape);
+  // A second Escape while the answer is pending is taken and changes nothing.
+  events.FeedKey(Engine::Key::Escape);
+  EXPECT_EQ(screen.escapes, 1);
+  Frame(2);
+  EXPECT_EQ(declines, 1);
+  EXPECT_EQ(skips, 0);
+  EXPECT_TRUE(Closed());
+  ExpectClear();
+
+  // Closed, the window leaves the key to the screen again; other keys pass it while it is open.
+  events.FeedKey(Engine::Key::Escape);
+  EXPECT_EQ(screen.escapes, 2);
+  alert.ShowAlert("Open").SetCallbackNo(true, nullptr);
+  events.FeedKey(Engine::Key::Enter);
+  EXPECT_EQ(screen.others, 1);
+  alert.Hide();
+  events.FeedKey(Engine::Key::Escape);
+  EXPECT_EQ(screen.escapes, 3);
+}
+
+TEST_F(Alerts, EscapeNeverAgreesToAnAction) {
+  struct Case {
+    const char* name;
+    bool yes;
+    bool yesHasAction;
+    bool no;
+    bool yesRuns;
+    bool noRuns;
+    bool closes;  // only a press closes the window, so a notice's unarmed OK is seen by this
+  };
+  const Case cases[] = {
+      {"a question", true, true, true, false, true, true},
+      {"a notice with an OK", true, false, false, false, false, true},
+      {"only a yes with an action", true, true, false, false, false, false},
+      {"only a no", false, false, true, false, true, true},
+  };
+  AlertWindow& alert = Boot();
+  BackKeyScreen screen(events);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool yesRan = false;
+    bool noRan = false;
+    AlertWindow::Callback yesAction;
+    if (c.yesHasAction) yesAction = [&] { yesRan = true; };
+    alert.ShowAlert("m").SetCallbackYes(c.yes, yesAction).SetCallbackNo(c.no, [&] { noRan = true; });
+    events.FeedKey(Engine::Key::Escape);
+    Frame(2);
+    EXPECT_EQ(yesRan, c.yesRuns);
+    EXPECT_EQ(noRan, c.noRuns);
+    EXPECT_EQ(Closed(), c.closes);
+    EXPECT_EQ(screen.escapes, 0) << "the window is modal";
+    alert.Hide();
+  }
+}
+
+TEST_F(Alerts, AnAlertOpenAcrossASceneLoadStillTakesEscapeBeforeTheNewScene) {
+  AlertWindow& alert = Boot();
+  bool declined = false;
+  alert.ShowAlert("Still here").SetCallbackYes(true, nullptr).SetCallbackNo(true, [&] { declined = true; });
+  // The new scene's controllers start during the load and listen for Escape from then on.
+  std::unique_ptr<BackKeyScreen> screen;
+  scenes->AddLoadedListener([&](const std::string&, int) { screen = std::make_unique<BackKeyScreen>(events); });
+  scenes->LoadScene("Second");
+  Frame();
+  ASSERT_NE(screen, nullptr);
+  events.FeedKey(Engine::Key::Escape);
+  Frame(2);
+  EXPECT_TRUE(declined);
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(screen->escapes, 0);
+  events.FeedKey(Engine::Key::Escape);
+  EXPECT_EQ(screen->escapes, 1);
 }
 
 TEST_F(Alerts, WithoutLocalizationTheWindowStillWorks) {
