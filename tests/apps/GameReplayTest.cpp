@@ -234,9 +234,8 @@ TEST(GameProgram, ASavedPlaceThatNoLongerExistsOpensTheFirstPlace) {
   fs::create_directories(data);
   { std::ofstream(data / "progressdata.txt") << R"({"m_currentScene":"e99"})"; }
   const fs::path script = dir.path / "play.txt";
-  // tap-small: the name panel's Start button is 90 canvas units tall, short of a fingertip.
   { std::ofstream(script) << "tap MenuCanvas/Main/Play\nwait 0.5\ntap MenuCanvas/Name/Panel/Field\ntype Ann\n"
-                             "tap-small MenuCanvas/Name/Panel/Start\nframes 2\nexpect-scene Game\nwait 1.0\n"
+                             "tap MenuCanvas/Name/Panel/Start\nframes 2\nexpect-scene Game\nwait 1.0\n"
                              "expect-active GameCanvas/Places/A/E1Yard\n"; }
   const auto r = RunGame("--headless --replay " + script.string() + " --data-dir " + data.string());
   EXPECT_EQ(r.status, 0) << r.output;
