@@ -59,6 +59,7 @@ void DiaryController::Start(IDiaryPersister* diaryPersister, IDiaryPersister* no
       continue;
     }
     view->SetupDiary(*this);
+    view->SetPageArrows(false, false);
     m_diaryCollections.emplace_back(view->GetDiaryType(), view);
   }
   if (diaryPersister) m_diaryPersisters.emplace_back(DiaryType::Diary, diaryPersister);
@@ -106,6 +107,7 @@ void DiaryController::ShowLastOrCurrent() {
     if (!persister) continue;
     std::optional<PageUnitData> page = view->IsDiaryShowing() ? persister->GetCurrent() : persister->GetLast();
     if (page) ShowPage(type, *view, *persister, page->m_id);
+    else view->SetPageArrows(false, false);
   }
 }
 
@@ -124,6 +126,7 @@ void DiaryController::TurnPage(DiaryType type, bool forward) {
 
 void DiaryController::ShowPage(DiaryType, IDiaryView& view, IDiaryPersister& persister, const std::string& pageId) {
   view.ShowDiaryPage(pageId, persister.GetDiaryUnits());
+  view.SetPageArrows(persister.HasPrev(), persister.HasNext());
   PlayTurnPageSound();
   StartTurnPageTimer();
 }

@@ -3,6 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Picture.h"
 #include "pointclick/diary/DiaryController.h"
 #include "pointclick/diary/DiaryText.h"
 #include "pointclick/diary/DiaryUnit.h"
@@ -32,7 +34,20 @@ void DiaryView::SetupDiary(DiaryController& controller) {
   }
 }
 
-void DiaryView::SetActive(bool flag) { GetSceneObject()->SetActive(flag); }
+void DiaryView::SetActive(bool flag) {
+  GetSceneObject()->SetActive(flag);
+  const std::shared_ptr<Engine::Sprite>& tab = flag ? m_tabOpenSprite : m_tabSprite;
+  if (m_tab && tab) m_tab->SetSprite(tab);
+}
+
+void DiaryView::SetPageArrows(bool canPrev, bool canNext) {
+  for (auto [button, enabled] : {std::pair{m_prevButton, canPrev}, std::pair{m_nextButton, canNext}}) {
+    if (!button) continue;
+    button->m_interactable = enabled;
+    if (auto* picture = button->GetSceneObject()->GetComponent<Engine::Picture>())
+      picture->SetAlpha(enabled ? 1.0f : DisabledArrowAlpha);
+  }
+}
 
 void DiaryView::ShowDiaryPage(const std::string& id, const std::vector<DiaryUnitData>& unitsData) {
   if (m_curShowing) m_curShowing->Show(false, unitsData);

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Picture.h"
 #include "pointclick/diary/IDiaryView.h"
 
 namespace Engine {
@@ -23,14 +27,32 @@ class DiaryView : public Engine::Component, public IDiaryView {
   static void Describe(F& f) {
     f.Field("m_unitGroup", &DiaryView::m_unitGroup);
     f.Field("m_type", &DiaryView::m_type);
+    f.Field("m_prevButton", &DiaryView::m_prevButton);
+    f.Field("m_nextButton", &DiaryView::m_nextButton);
+    f.Field("m_tab", &DiaryView::m_tab);
+    f.Field("m_tabSprite", &DiaryView::m_tabSprite);
+    f.Field("m_tabOpenSprite", &DiaryView::m_tabOpenSprite);
   }
+
+  // The seen opacity of an arrow with no page to turn to.
+  static constexpr float DisabledArrowAlpha = 0.3f;
+
+  // All optional: the page arrows, and the section's tab with its closed and open pictures.
+  Engine::Button* m_prevButton = nullptr;
+  Engine::Button* m_nextButton = nullptr;
+  Engine::Picture* m_tab = nullptr;
+  std::shared_ptr<Engine::Sprite> m_tabSprite;
+  std::shared_ptr<Engine::Sprite> m_tabOpenSprite;
 
   DiaryType GetDiaryType() const override { return m_type; }
   bool IsDiaryShowing() const override { return m_isDiaryShowing; }
   // Names page i "page" + section name + i (hierarchy order, inactive pages too), sets up its units
   // and fills its texts with their localized texts.
   void SetupDiary(DiaryController& controller) override;
+  // Shows or hides the section, and draws its tab open or closed.
   void SetActive(bool flag) override;
+  // A disabled arrow takes no taps and is drawn faint.
+  void SetPageArrows(bool canPrev, bool canNext) override;
   void UpdateDiaryView(float) override {}
   void ShowDiaryPage(const std::string& id, const std::vector<DiaryUnitData>& unitsData) override;
   const std::vector<PageUnit*>& GetPages() const override { return m_pages; }

@@ -27,6 +27,9 @@ class IDiaryPersister {
   virtual std::optional<PageUnitData> GetNext() = 0;
   // Steps to the preceding page and returns it; nothing at the first one.
   virtual std::optional<PageUnitData> GetPrev() = 0;
+  // Whether GetNext / GetPrev would step now; the page arrows are enabled by these.
+  virtual bool HasNext() const = 0;
+  virtual bool HasPrev() const = 0;
   virtual const std::vector<DiaryUnitData>& GetDiaryUnits() const = 0;
   // A unit with exactly this id is recorded.
   virtual bool Exists(const std::string& id) const = 0;

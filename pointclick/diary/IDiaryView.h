@@ -28,6 +28,8 @@ class IDiaryView {
   virtual bool IsDiaryShowing() const = 0;
   virtual void SetupDiary(DiaryController& controller) = 0;
   virtual void SetActive(bool flag) = 0;
+  // Enables the page arrows that have a page to turn to; a view without arrows ignores it.
+  virtual void SetPageArrows(bool /*canPrev*/, bool /*canNext*/) {}
   virtual void UpdateDiaryView(float dt) = 0;
   // Hides the page shown and shows the page with that id (if any) with the found units.
   virtual void ShowDiaryPage(const std::string& id, const std::vector<DiaryUnitData>& unitsData) = 0;

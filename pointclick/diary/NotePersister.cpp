@@ -31,15 +31,21 @@ std::optional<PageUnitData> NotePersister::GetCurrent() {
   return m_data.m_pageUnits[static_cast<size_t>(m_curShowingIdx)];
 }
 
+bool NotePersister::HasNext() const {
+  return static_cast<size_t>(std::max(m_curShowingIdx, -1) + 1) < m_data.m_pageUnits.size();
+}
+
+bool NotePersister::HasPrev() const { return m_curShowingIdx > 0 && !m_data.m_pageUnits.empty(); }
+
 std::optional<PageUnitData> NotePersister::GetNext() {
-  size_t next = static_cast<size_t>(std::max(m_curShowingIdx, -1) + 1);
-  if (next >= m_data.m_pageUnits.size()) return std::nullopt;
+  if (!HasNext()) return std::nullopt;
+  const size_t next = static_cast<size_t>(std::max(m_curShowingIdx, -1) + 1);
   m_curShowingIdx = static_cast<int32_t>(next);
   return m_data.m_pageUnits[next];
 }
 
 std::optional<PageUnitData> NotePersister::GetPrev() {
-  if (m_curShowingIdx <= 0 || m_data.m_pageUnits.empty()) return std::nullopt;
+  if (!HasPrev()) return std::nullopt;
   size_t prev = std::min(static_cast<size_t>(m_curShowingIdx), m_data.m_pageUnits.size()) - 1;
   m_curShowingIdx = static_cast<int32_t>(prev);
   return m_data.m_pageUnits[prev];

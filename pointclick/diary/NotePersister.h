@@ -25,6 +25,8 @@ class NotePersister : public Engine::Component, public Serialization::IPersister
   std::optional<PageUnitData> GetCurrent() override;
   std::optional<PageUnitData> GetNext() override;
   std::optional<PageUnitData> GetPrev() override;
+  bool HasNext() const override;
+  bool HasPrev() const override;
   const std::vector<DiaryUnitData>& GetDiaryUnits() const override { return m_data.m_units; }
   bool Exists(const std::string& id) const override;
 

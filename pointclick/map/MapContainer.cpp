@@ -24,6 +24,7 @@ void MapContainer::Setup() {
   for (MapUnit* unit : found) {
     unit->Setup();
     unit->SetEnable(false, m_grayscale);
+    unit->ShowSolved(false);
   }
 }
 
@@ -34,6 +35,13 @@ MapUnit* MapContainer::GetMapUnit(const std::string& sceneId) const {
 
 void MapContainer::SetEnableMapUnit(const std::string& sceneId, bool isEnabled) {
   if (MapUnit* unit = GetMapUnit(sceneId)) unit->SetEnable(isEnabled, m_grayscale);
+}
+
+void MapContainer::SetPlaceState(const std::string& sceneId, bool isEntered, bool isSolved) {
+  MapUnit* unit = GetMapUnit(sceneId);
+  if (!unit) return;
+  unit->SetEnable(isEntered, m_grayscale);
+  unit->ShowSolved(isEntered && isSolved);
 }
 
 void MapContainer::SetGlowPos(const std::string& sceneId) {
@@ -51,7 +59,18 @@ void MapContainer::SetGlowPos(const std::string& sceneId) {
     m_tweenGlow->SetLoop(-1, Tween::Loop::Restart);
     m_tweenGlow->Play();
   }
+  if (m_here) m_here->GetSceneObject()->SetActive(true);
+  PlaceHere(*unit);
   m_reposTimer.emplace(ReposDelay);
+}
+
+void MapContainer::PlaceHere(const MapUnit& unit) {
+  Engine::RectTransform* unitRect = unit.RTransform();
+  Engine::RectTransform* hereRect = m_here ? m_here->GetSceneObject()->GetRect() : nullptr;
+  if (!unitRect || !hereRect) return;
+  const Engine::Vec2 pos = unitRect->GetAnchoredPosition();
+  // The pin's pivot is its foot; the marker's is its centre.
+  hereRect->SetAnchoredPosition({pos.x, pos.y + unitRect->GetSize().y * 0.5f + HereGap});
 }
 
 void MapContainer::HideGlow() {
@@ -59,6 +78,7 @@ void MapContainer::HideGlow() {
   m_tweenGlow.reset();
   m_reposTimer.reset();
   if (m_glow) m_glow->GetSceneObject()->SetActive(false);
+  if (m_here) m_here->GetSceneObject()->SetActive(false);
 }
 
 void MapContainer::UpdateContainer(float dt) {
@@ -68,6 +88,7 @@ void MapContainer::UpdateContainer(float dt) {
   if (m_glow && unitRect)
     if (Engine::RectTransform* glowRect = m_glow->GetSceneObject()->GetRect())
       glowRect->SetAnchoredPosition(unitRect->GetAnchoredPosition());
+  PlaceHere(*m_selectedUnit);
   if (m_reposTimer && !m_reposTimer->UpdateTimer(dt)) {
     m_reposTimer.reset();
     ScrollTo(*m_selectedUnit);

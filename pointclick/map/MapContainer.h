@@ -33,13 +33,19 @@ class MapContainer : public Engine::Component {
     f.Field("m_scrollContent", &MapContainer::m_scrollContent);
     f.Field("m_grayscale", &MapContainer::m_grayscale);
     f.Field("m_glow", &MapContainer::m_glow);
+    f.Field("m_here", &MapContainer::m_here);
   }
+
+  // How far above the current marker's top edge the "you are here" pin stands.
+  static constexpr float HereGap = 6.0f;
 
   Engine::RectTransform* m_scrollContent = nullptr;
   // How markers of scenes not entered are drawn.
   Engine::Material m_grayscale = Engine::Material::Grayscale();
   // Shares its parent with the markers: it is placed at a marker's anchored position.
   Engine::Picture* m_glow = nullptr;
+  // The "you are here" pin, shown standing on the current marker's top edge (shares its parent).
+  Engine::Picture* m_here = nullptr;
 
   // Registers every marker below the container (inactive ones too) under its scene id, in
   // hierarchy order; a second marker for an id is logged and left out. Then sets every marker up
@@ -47,7 +53,11 @@ class MapContainer : public Engine::Component {
   void Setup();
   // Colours (or grays) the marker of the scene; nothing for an id without a marker.
   void SetEnableMapUnit(const std::string& sceneId, bool isEnabled);
-  // Selects the scene's marker, starts the glow blinking over it and schedules the scroll to it.
+  // Colours or grays the scene's marker and picks its drawing: the solved one only for a place both
+  // entered and solved, so that the map never gives away how a place the player has not seen ends up.
+  void SetPlaceState(const std::string& sceneId, bool isEntered, bool isSolved);
+  // Selects the scene's marker, starts the glow blinking over it, stands the pin on it and schedules
+  // the scroll to it.
   // For an id without a marker the glow is hidden and nothing is selected, so the map never
   // points at a place the player has left.
   void SetGlowPos(const std::string& sceneId);
@@ -63,6 +73,7 @@ class MapContainer : public Engine::Component {
 
  private:
   void HideGlow();
+  void PlaceHere(const MapUnit& unit);
   void ScrollTo(const MapUnit& unit);
 
   std::map<std::string, MapUnit*> m_units;

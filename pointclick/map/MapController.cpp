@@ -49,7 +49,11 @@ std::string MapController::CurrentSceneId() const {
 }
 
 void MapController::ShowMap() {
-  if (m_mapView) m_mapView->ShowMapView(OpenedSceneIds(), CurrentSceneId());
+  if (!m_mapView) return;
+  auto* scenes = m_gamePersisters ? m_gamePersisters->GetPersister<PCScenePersister>() : nullptr;
+  m_mapView->ShowMapView(OpenedSceneIds(), CurrentSceneId(), [scenes](const std::string& sceneId, const std::string& id) {
+    return scenes && scenes->HasPuzzleableSolved(sceneId, id);
+  });
 }
 
 }  // namespace Orvane::PointClick

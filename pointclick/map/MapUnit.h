@@ -1,10 +1,14 @@
 // One marker on the map: the drawing of a game scene with its outline and name, in colour once the
-// player has entered that scene and through the grayscale material before.
+// player has entered that scene and through the grayscale material before. The drawing shows the place
+// as first found; a second drawing, of the place once its puzzle is solved, replaces it only when the
+// container says so (an entered place whose puzzle is solved).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Material.h"
 
 namespace Engine {
@@ -23,6 +27,8 @@ class MapUnit : public Engine::Component {
     f.Field("m_content", &MapUnit::m_content);
     f.Field("m_stroke", &MapUnit::m_stroke);
     f.Field("m_text", &MapUnit::m_text);
+    f.Field("m_solvedSprite", &MapUnit::m_solvedSprite);
+    f.Field("m_solvedPuzzleableId", &MapUnit::m_solvedPuzzleableId);
   }
 
   std::string m_sceneId;
@@ -30,9 +36,16 @@ class MapUnit : public Engine::Component {
   Engine::Picture* m_content = nullptr;
   Engine::Picture* m_stroke = nullptr;
   Engine::Label* m_text = nullptr;
+  // The place once solved, and the puzzleable (of this scene) whose solving shows it; either empty
+  // leaves the first drawing for good.
+  std::shared_ptr<Engine::Sprite> m_solvedSprite;
+  std::string m_solvedPuzzleableId;
 
-  // Takes the marker's own rectangle.
+  // Takes the marker's own rectangle and keeps the content's first drawing.
   void Setup();
+  // The solved drawing when `isSolved` and one is authored, otherwise the first drawing.
+  void ShowSolved(bool isSolved);
+  bool IsShowingSolved() const;
   // Enabled draws the pictures and the label normally; disabled draws them through `grayscale`.
   void SetEnable(bool isEnabled, Engine::Material grayscale);
 
@@ -42,6 +55,7 @@ class MapUnit : public Engine::Component {
 
  private:
   Engine::RectTransform* m_rectTransform = nullptr;
+  std::shared_ptr<Engine::Sprite> m_firstSprite;
 };
 
 }  // namespace Orvane::PointClick

@@ -1,6 +1,7 @@
 #include "pointclick/map/MapView.h"
 
 #include "pointclick/map/MapContainer.h"
+#include "pointclick/map/MapUnit.h"
 
 namespace Orvane::PointClick {
 
@@ -8,9 +9,15 @@ void MapView::Setup() {
   if (m_mapContainer) m_mapContainer->Setup();
 }
 
-void MapView::ShowMapView(const std::vector<std::string>& openedIds, const std::string& curSceneId) {
+void MapView::ShowMapView(const std::vector<std::string>& openedIds, const std::string& curSceneId,
+                          const SolvedCheck& isSolved) {
   if (!m_mapContainer) return;
-  for (const std::string& sceneId : openedIds) m_mapContainer->SetEnableMapUnit(sceneId, true);
+  for (const std::string& sceneId : openedIds) {
+    const MapUnit* unit = m_mapContainer->GetMapUnit(sceneId);
+    const bool solved = unit && isSolved && !unit->m_solvedPuzzleableId.empty() &&
+                        isSolved(sceneId, unit->m_solvedPuzzleableId);
+    m_mapContainer->SetPlaceState(sceneId, true, solved);
+  }
   m_mapContainer->SetGlowPos(curSceneId);
 }
 

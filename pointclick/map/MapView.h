@@ -1,6 +1,7 @@
 // The map screen's content: shows the entered scenes in colour and the current one under the glow.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,14 @@ class MapView : public Engine::Component {
 
   // Sets the container up: every marker registered and grayed.
   void Setup();
-  // Colours the marker of every opened id (ids without one are skipped), then puts the glow on the
-  // current scene. Markers coloured earlier stay coloured.
-  void ShowMapView(const std::vector<std::string>& openedIds, const std::string& curSceneId);
+  // Whether a scene's puzzleable (by scene id and puzzleable id) is solved.
+  using SolvedCheck = std::function<bool(const std::string& sceneId, const std::string& puzzleableId)>;
+
+  // Colours the marker of every opened id (ids without one are skipped), with its solved drawing
+  // when `isSolved` says its puzzle is done, then puts the glow and the pin on the current scene.
+  // Markers coloured earlier stay coloured.
+  void ShowMapView(const std::vector<std::string>& openedIds, const std::string& curSceneId,
+                   const SolvedCheck& isSolved = {});
   void UpdateView(float dt);
 };
 

@@ -40,10 +40,17 @@ class PCPickInventory : public Engine::Component,
   bool HasSolved() const override { return m_hasSolved; }
   void ForceSolve() override { TryPick(); }
 
-  // Picks when the puzzleable can be played: solved, object deactivated, every item added.
+  // Picks when the puzzleable can be played: solved, a copy of the object's picture sent flying to
+  // the satchel (PCPickFlight), object deactivated, every item added.
   void TryPick();
+  // The player's tap: picks; when a play condition holds the pick back (the puzzleable is neither
+  // solved nor busy, nor its entity), tells its observers instead (BroadcastUnsolved), so that a
+  // state text can say why the item cannot be taken yet.
+  void OnTap();
 
  private:
+  void LaunchFlight() const;
+
   Puzzle::IPuzzleableCore* m_puzzleable = nullptr;
   InventoryController* m_inventory = nullptr;
   UI::CGestureHandler m_gesture;

@@ -10,7 +10,9 @@
 #include "pointclick/diary/DiaryUnitData.h"
 #include "pointclick/diary/ZoomDiaryController.h"
 #include "pointclick/diary/ZoomNoteController.h"
+#include "pointclick/game/IMainGameController.h"
 #include "pointclick/picking/IPCPickingControllers.h"
+#include "pointclick/storytext/StoryTextController.h"
 
 namespace Orvane::PointClick {
 
@@ -25,6 +27,9 @@ void PCPickNote::StartVariant(Core::ISceneStarter& sceneStarter, Puzzle::IPuzzle
     m_zoomNote = controllers->GetZoomNoteController();
     m_zoomDiary = controllers->GetZoomDiaryController();
   }
+  // The caption is a nicety: a scene without story text picks silently.
+  if (auto* game = sceneStarter.GetController<IMainGameController>())
+    m_storyText.Reset(game->GetSubController<StoryTextController>());
   if (!m_isAutoPick) {
     m_gesture = UI::CGestureHandler(GetSceneObject());
     m_gesture.SetTappable();
@@ -55,6 +60,8 @@ bool PCPickNote::Pick() {
   } else if (m_zoomDiary) {
     m_zoomDiary->Show(m_id);
   }
+  if (StoryTextController* story = m_storyText.Get())
+    story->ShowFound({m_foundTextId.empty() ? "found_" + m_id : m_foundTextId});
   if (m_hideOnPicked) GetSceneObject()->SetActive(false);
   return true;
 }

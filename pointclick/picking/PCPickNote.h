@@ -14,6 +14,7 @@
 namespace Orvane::PointClick {
 
 class DiaryController;
+class StoryTextController;
 class ZoomDiaryController;
 class ZoomNoteController;
 
@@ -26,6 +27,7 @@ class PCPickNote : public Engine::Component, public Puzzle::IPuzzleableVariant, 
     f.Field("m_type", &PCPickNote::m_type);
     f.Field("m_pickDelayTime", &PCPickNote::m_pickDelayTime);
     f.Field("m_hideOnPicked", &PCPickNote::m_hideOnPicked);
+    f.Field("m_foundTextId", &PCPickNote::m_foundTextId);
   }
 
   std::string m_id;
@@ -33,6 +35,8 @@ class PCPickNote : public Engine::Component, public Puzzle::IPuzzleableVariant, 
   DiaryType m_type = DiaryType::Diary;
   float m_pickDelayTime = 0.3f;
   bool m_hideOnPicked = false;
+  // The name of what was found, shown as "Found: ..." when picked; "found_" + m_id when empty.
+  std::string m_foundTextId;
 
   void StartVariant(Core::ISceneStarter& sceneStarter, Puzzle::IPuzzleableCore& puzzleable) override;
   // An automatic pick waits m_pickDelayTime of playable time, then picks.
@@ -40,7 +44,8 @@ class PCPickNote : public Engine::Component, public Puzzle::IPuzzleableVariant, 
   bool HasSolved() const override { return m_hasSolved; }
   void ForceSolve() override {}
 
-  // Adds the unit to the diary and shows its close-up; false when the puzzleable cannot be played.
+  // Adds the unit to the diary, shows its close-up and says what was found; false when the
+  // puzzleable cannot be played.
   bool Pick();
   bool IsDelayRunning() const { return m_pickDelay.has_value(); }
 
@@ -49,6 +54,7 @@ class PCPickNote : public Engine::Component, public Puzzle::IPuzzleableVariant, 
   DiaryController* m_diary = nullptr;
   ZoomNoteController* m_zoomNote = nullptr;
   ZoomDiaryController* m_zoomDiary = nullptr;
+  Engine::Ref<StoryTextController> m_storyText;
   std::optional<Core::Timer> m_pickDelay;
   UI::CGestureHandler m_gesture;
   bool m_hasSolved = false;

@@ -43,13 +43,17 @@ void StoryTextController::ShowStoryText(const std::string& txtId) {
 }
 
 void StoryTextController::OnAddInventory(const AddInventoryEvent& ev) {
-  if (!ev.m_isNew || ev.m_textId.empty()) return;
-  std::string caption = Localized(ev.m_textId.size() < 2 ? PickInventoryPrefixId : PickInventoriesPrefixId);
-  for (size_t i = 0; i < ev.m_textId.size(); ++i) {
+  if (ev.m_isNew) ShowFound(ev.m_textId);
+}
+
+void StoryTextController::ShowFound(const std::vector<std::string>& nameIds) {
+  if (nameIds.empty()) return;
+  std::string caption = Localized(nameIds.size() < 2 ? PickInventoryPrefixId : PickInventoriesPrefixId);
+  for (size_t i = 0; i < nameIds.size(); ++i) {
     if (i > 0) caption += ", ";
-    caption += Localized(ev.m_textId[i]);
+    caption += Localized(nameIds[i]);
   }
-  if (m_storyTextView) m_storyTextView->ShowText(caption, Core::ColorExt::HexToColor(PickColorHex));
+  if (m_storyTextView) m_storyTextView->ReplaceText(caption, Core::ColorExt::HexToColor(PickColorHex));
 }
 
 void StoryTextController::OnWrongInventory(const std::string& incorrectNotifId) {

@@ -53,6 +53,9 @@ class StoryTextController : public Engine::Component, public ISubGameController,
   // for more) followed by the items' names joined by ", ", in the pick colour. Restored items and
   // an event that lists no item show nothing.
   void OnAddInventory(const AddInventoryEvent& ev) override;
+  // What was found, as for picked items: the prefix and the localized names, in the pick colour;
+  // nothing for an empty list. Notes found for the diary say so through here too.
+  void ShowFound(const std::vector<std::string>& nameIds);
   // The object's own notice, or one of the general notices when it names none.
   void OnWrongInventory(const std::string& incorrectNotifId) override;
 

@@ -11,18 +11,27 @@ namespace Orvane::PointClick {
 
 void StoryTextView::ShowText(const std::string& txt, std::optional<Engine::Color> col) {
   if (txt.empty() || txt == m_curText || m_showTween) return;
+  // Transparent from the start, not from wherever the group was left.
+  Start(txt, col, 0.0f);
+}
+
+void StoryTextView::ReplaceText(const std::string& txt, std::optional<Engine::Color> col) {
+  if (txt.empty() || txt == m_curText) return;
+  Start(txt, col, m_showTween ? GetOpacity() : 0.0f);
+}
+
+void StoryTextView::Start(const std::string& txt, std::optional<Engine::Color> col, float fromAlpha) {
   m_curText = txt;
   if (m_text) {
     m_text->SetText(txt);
     m_text->SetColor(col.value_or(DefaultColor));
   }
   std::vector<Tween::TweenLerpData> steps;
-  steps.emplace_back(0.0f, 1.0f, ShowDuration, 0.0f);
+  steps.emplace_back(fromAlpha, 1.0f, ShowDuration * (1.0f - fromAlpha), 0.0f);
   steps.emplace_back(1.0f, 0.0f, HideDuration, DelayHideDuration);
   m_showTween = std::make_unique<Tween::CTween<Tween::TweenFadeData>>(this, "storytext");
   m_showTween->Play(std::move(steps), Core::LoopData());
-  // Transparent from the start, not from wherever the group was left.
-  SetOpacity(0.0f);
+  SetOpacity(fromAlpha);
 }
 
 void StoryTextView::SetVisible(bool isVisible) {

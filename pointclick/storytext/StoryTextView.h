@@ -36,6 +36,10 @@ class StoryTextView : public Engine::Component, public Tween::ITweenTarget<Tween
   // Dropped, not queued, when `txt` is empty, when it is the caption shown, or while a caption is
   // on screen: a second remark that comes within the fade is lost, so two quick taps show one.
   void ShowText(const std::string& txt, std::optional<Engine::Color> col = std::nullopt);
+  // As ShowText, but a caption on screen gives way: the new text takes the label at once and its
+  // fade starts from the opacity shown, so news of what was just picked is never lost. The same
+  // text as the one shown is still dropped.
+  void ReplaceText(const std::string& txt, std::optional<Engine::Color> col = std::nullopt);
   // Drops the fade and forgets the caption; the caption is then fully shown or fully hidden.
   void SetVisible(bool isVisible);
   // Forgets the caption shown, so the same text may be shown again.
@@ -53,6 +57,7 @@ class StoryTextView : public Engine::Component, public Tween::ITweenTarget<Tween
 
  private:
   void SetOpacity(float alpha);
+  void Start(const std::string& txt, std::optional<Engine::Color> col, float fromAlpha);
 
   std::string m_curText;
   std::unique_ptr<Tween::CTween<Tween::TweenFadeData>> m_showTween;

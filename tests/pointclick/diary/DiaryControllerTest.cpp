@@ -14,6 +14,7 @@
 #include "engine/content/Document.h"
 #include "engine/content/MethodRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
@@ -382,3 +383,62 @@ TEST(DiaryDocument, ABookWrittenAsADocumentTurnsThroughItsArrowBindings) {
 }
 
 }  // namespace
+
+// The arrows of each section are enabled only towards a page there is to turn to, and drawn faint
+// otherwise; the open section's tab takes the open picture, the other the closed one.
+TEST_F(DiaryBook, ArrowsAreEnabledOnlyTowardsAPageAndTheOpenTabLooksOpen) {
+  const uint8_t rgba[4] = {255, 255, 255, 255};
+  auto closed = Engine::Sprite::FromPixels("tab", 1, 1, rgba);
+  auto open = Engine::Sprite::FromPixels("tab_open", 1, 1, rgba);
+  struct Arrows {
+    Engine::Button* prev;
+    Engine::Button* next;
+    Engine::Picture* tab;
+  };
+  std::map<DiaryView*, Arrows> arrows;
+  for (DiaryView* view : {diaryView, solutionView}) {
+    Engine::SceneObject* book = view->GetSceneObject();
+    Arrows a{};
+    for (auto [button, name] : {std::pair{&a.prev, "Prev"}, std::pair{&a.next, "Next"}}) {
+      Engine::SceneObject* obj = book->CreateChild(name);
+      obj->AddComponent<Engine::Picture>();
+      *button = obj->AddComponent<Engine::Button>();
+    }
+    a.tab = run->world.CreateObject("Tab")->AddComponent<Engine::Picture>();
+    view->m_prevButton = a.prev;
+    view->m_nextButton = a.next;
+    view->m_tab = a.tab;
+    view->m_tabSprite = closed;
+    view->m_tabOpenSprite = open;
+    arrows[view] = a;
+  }
+  auto state = [&](DiaryView* view) {
+    const Arrows& a = arrows[view];
+    auto one = [](Engine::Button* b) {
+      const float alpha = b->GetSceneObject()->GetComponent<Engine::Picture>()->GetAlpha();
+      EXPECT_EQ(alpha, b->m_interactable ? 1.0f : DiaryView::DisabledArrowAlpha);
+      return std::string(b->m_interactable ? "on" : "off");
+    };
+    return one(a.prev) + "/" + one(a.next);
+  };
+
+  StartDiary();
+  EXPECT_EQ(state(diaryView), "off/off") << "nothing found yet";
+  EXPECT_EQ(state(solutionView), "off/off");
+  EXPECT_EQ(arrows[diaryView].tab->GetSprite(), open) << "the default section is open";
+  EXPECT_EQ(arrows[solutionView].tab->GetSprite(), closed);
+
+  for (const char* id : {"d_a", "d_c", "d_d"}) controller->AddDiary(DiaryType::Diary, id, false);
+  controller->AddDiary(DiaryType::NoteSolution, "s_a", false);
+  controller->ShowLastOrCurrent();
+  EXPECT_EQ(state(diaryView), "on/off") << "on the last page";
+  EXPECT_EQ(state(solutionView), "off/off") << "one page only";
+  controller->ShowPrev(DiaryType::Diary);
+  EXPECT_EQ(state(diaryView), "on/on");
+  controller->ShowPrev(DiaryType::Diary);
+  EXPECT_EQ(state(diaryView), "off/on") << "on the first page";
+
+  controller->ShowNoteSolution();
+  EXPECT_EQ(arrows[solutionView].tab->GetSprite(), open);
+  EXPECT_EQ(arrows[diaryView].tab->GetSprite(), closed);
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,76 @@ TEST_F(Map, MarkerWithoutPartsOrViewWithoutContainerIsHarmless) {
   empty.Setup();
   empty.ShowMapView({"e1"}, "e1");
   empty.UpdateView(kFrame);
+}
+
+}  // namespace
+}  // namespace Orvane::PointClick
+
+namespace Orvane::PointClick {
+namespace {
+
+// The pin stands on the current marker's top edge, follows the selection and goes with it; a place
+// shows its solved drawing only when it is both entered and solved, whatever the check says of
+// places not entered.
+struct MapHere : Map {
+  Engine::Picture* here = nullptr;
+  static std::shared_ptr<Engine::Sprite> Dot(const char* name) {
+    const uint8_t rgba[4] = {255, 255, 255, 255};
+    return Engine::Sprite::FromPixels(name, 1, 1, rgba);
+  }
+  std::shared_ptr<Engine::Sprite> first = Dot("first");
+  std::shared_ptr<Engine::Sprite> solved = Dot("solved");
+
+  MapHere() {
+    here = content->GetSceneObject()->CreateChild("Here")->AddComponent<Engine::Picture>();
+    container->m_here = here;
+    for (MapUnit* unit : {hall, cellar}) {
+      unit->m_content->SetSprite(first);
+      unit->m_solvedSprite = solved;
+      unit->m_solvedPuzzleableId = unit->m_sceneId + "_puzzle";
+    }
+    view->Setup();
+  }
+  bool HereShown() const { return here->GetSceneObject()->IsActiveSelf(); }
+  Engine::Vec2 HerePos() const { return here->GetSceneObject()->GetRect()->GetAnchoredPosition(); }
+};
+
+TEST_F(MapHere, ThePinStandsOnTheCurrentMarkerAndLeavesWithIt) {
+  view->ShowMapView({"e1", "e2"}, "e2");
+  ASSERT_TRUE(HereShown());
+  ExpectAt(HerePos(), {900.0f, -700.0f + 40.0f + MapContainer::HereGap});
+
+  // Moved with its marker while the map shows.
+  cellar->GetSceneObject()->GetRect()->SetAnchoredPosition({1000.0f, -600.0f});
+  Frames(1);
+  ExpectAt(HerePos(), {1000.0f, -600.0f + 40.0f + MapContainer::HereGap});
+
+  view->ShowMapView({"e1", "e2"}, "nowhere");
+  EXPECT_FALSE(HereShown()) << "no pin on a place the player has left";
+}
+
+TEST_F(MapHere, OnlyAnEnteredAndSolvedPlaceShowsItsSolvedDrawing) {
+  std::vector<std::string> asked;
+  const MapView::SolvedCheck everythingSolved = [&](const std::string& scene, const std::string& id) {
+    asked.push_back(scene + ":" + id);
+    return true;
+  };
+  view->ShowMapView({"e1"}, "e1", everythingSolved);
+  EXPECT_TRUE(hall->IsShowingSolved());
+  EXPECT_FALSE(cellar->IsShowingSolved()) << "not entered: never the solved drawing";
+  EXPECT_EQ(cellar->m_content->GetSprite(), first);
+  EXPECT_EQ(asked, std::vector<std::string>{"e1:e1_puzzle"});
+
+  view->ShowMapView({"e1", "e2"}, "e2", [](const std::string&, const std::string&) { return false; });
+  EXPECT_FALSE(cellar->IsShowingSolved()) << "entered, not solved";
+  EXPECT_FALSE(hall->IsShowingSolved());
+
+  // A new game scene sets the map up again: back to the first drawings, which it keeps.
+  view->ShowMapView({"e1"}, "e1", everythingSolved);
+  view->Setup();
+  EXPECT_EQ(hall->m_content->GetSprite(), first);
+  view->ShowMapView({"e1"}, "e1");
+  EXPECT_FALSE(hall->IsShowingSolved()) << "without a check nothing counts as solved";
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The puzzle's game against the computer, shown mark by mark.
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/puzzle/PuzzleableSounds.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeUnit.h"
@@ -40,6 +43,7 @@ void PuzzleTicTacToe::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleabl
     if (unit) unit->SetupUnit(*this);
     m_cells.emplace_back(unit);
   }
+  if (m_winLine) m_winLine->SetAlpha(0.0f);
   m_tweener = Tween::CTweenChainer(Tween::TweenerType::StepByStep);
   m_shouldSolve = m_shouldReset = false;
 
@@ -100,6 +104,7 @@ void PuzzleTicTacToe::OnMoved(int32_t moveIdx, int32_t playerIdx) {
 
 void PuzzleTicTacToe::OnWin(bool flag) {
   if (flag) {
+    QueueWinLine();
     m_shouldSolve = true;
     return;
   }
@@ -115,6 +120,25 @@ void PuzzleTicTacToe::OnGameOver() {
 void PuzzleTicTacToe::QueueClearBoard() {
   for (const Engine::Ref<TicTacToeUnit>& cell : m_cells)
     if (TicTacToeUnit* unit = cell.Get()) QueueFade(m_tweener, unit->GetSceneObject(), 0.0f, 0.0f);
+}
+
+void PuzzleTicTacToe::QueueWinLine() {
+  if (!m_winLine || !m_ticTacToe) return;
+  const std::vector<int32_t> line = m_ticTacToe->Board().WinningLine();
+  if (line.empty()) return;
+  TicTacToeUnit* first = UnitAt(line.front());
+  TicTacToeUnit* last = UnitAt(line.back());
+  Engine::RectTransform* stroke = m_winLine->GetSceneObject()->GetRect();
+  if (!first || !last || !stroke) return;
+  const Engine::Vec2 from = first->GetSceneObject()->GetRect()->GetAnchoredPosition();
+  const Engine::Vec2 to = last->GetSceneObject()->GetRect()->GetAnchoredPosition();
+  const Engine::Vec2 cell = first->GetSceneObject()->GetRect()->GetSize();
+  const float dx = to.x - from.x, dy = to.y - from.y;
+  // Past the end cells' centres by most of a cell, so the stroke reads as running through them.
+  stroke->SetAnchoredPosition({(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f});
+  stroke->SetSize({std::sqrt(dx * dx + dy * dy) + cell.x * 0.8f, stroke->GetSize().y});
+  stroke->SetLocalRotation(std::atan2(dy, dx) * 180.0f / std::numbers::pi_v<float>);
+  QueueFade(m_tweener, m_winLine->GetSceneObject(), 1.0f, kWinLineFadeDuration);
 }
 
 }  // namespace Orvane::Puzzle

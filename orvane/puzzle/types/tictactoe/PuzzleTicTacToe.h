@@ -1,7 +1,7 @@
 // The tic-tac-toe puzzle: the player (player 0, moving first) against the computer on a 3 x 3 board,
 // solved by winning one game. A loss or a draw clears the board and starts a new game. Each mark
 // fades in on its cell one after another, and taps wait until the marks have appeared; the win
-// counts once the winning mark has finished appearing.
+// counts once the winning mark has finished appearing, and a stroke is then drawn through the winning line.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Picture.h"
 #include "orvane/audio/SfxData.h"
 #include "orvane/puzzle/IPuzzleableProcessor.h"
 #include "orvane/puzzle/IPuzzleableSolveCondition.h"
@@ -35,18 +36,22 @@ class PuzzleTicTacToe : public Engine::Component,
  public:
   static constexpr int32_t kWidth = 3;
   static constexpr float kMarkFadeDuration = 0.2f;
+  static constexpr float kWinLineFadeDuration = 0.3f;
 
   // Authored: the nine cells, element i being cell index i; the mark of the player (0) and of the
-  // computer (1); the sound of each accepted move.
+  // computer (1); the sound of each accepted move; the stroke laid through a line the player wins
+  // with (optional: a sibling of the cells, clear until then).
   std::vector<TicTacToeUnit*> m_units;
   std::vector<std::shared_ptr<Engine::Sprite>> m_playerSprites;
   Audio::SfxData m_tapSound;
+  Engine::Picture* m_winLine = nullptr;
 
   template <class F>
   static void Describe(F& f) {
     f.Field("m_units", &PuzzleTicTacToe::m_units);
     f.Field("m_playerSprites", &PuzzleTicTacToe::m_playerSprites);
     f.Field("m_tapSound", &PuzzleTicTacToe::m_tapSound);
+    f.Field("m_winLine", &PuzzleTicTacToe::m_winLine);
   }
 
   // ---- IPuzzleableVariant ----
@@ -82,6 +87,8 @@ class PuzzleTicTacToe : public Engine::Component,
   TicTacToeUnit* UnitAt(int32_t index);
   // Queues a fade to full transparency, taking no time, of every cell in order.
   void QueueClearBoard();
+  // Lays the stroke from the first to the last cell of the winning line and queues its fade-in.
+  void QueueWinLine();
 
   IPuzzleableCore* m_puzzleable = nullptr;
   std::vector<Engine::Ref<TicTacToeUnit>> m_cells;

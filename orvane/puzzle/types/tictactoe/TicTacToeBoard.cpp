@@ -33,21 +33,26 @@ bool TicTacToeBoard::IsFull() const {
   return std::none_of(m_cells.begin(), m_cells.end(), [](int32_t cell) { return cell == EmptyTurn; });
 }
 
-bool TicTacToeBoard::IsLine(int32_t x, int32_t y, int32_t dx, int32_t dy) const {
+std::vector<int32_t> TicTacToeBoard::LineFrom(int32_t x, int32_t y, int32_t dx, int32_t dy) const {
   const int32_t first = At(x, y);
-  if (first == EmptyTurn) return false;
-  for (int32_t step = 1; step < m_width; ++step)
-    if (!IsSameOccupied(first, At(x + step * dx, y + step * dy))) return false;
-  return true;
+  if (first == EmptyTurn) return {};
+  std::vector<int32_t> cells;
+  for (int32_t step = 0; step < m_width; ++step) {
+    const int32_t cx = x + step * dx, cy = y + step * dy;
+    if (!IsSameOccupied(first, At(cx, cy))) return {};
+    cells.push_back(cx + cy * m_width);
+  }
+  return cells;
 }
 
-bool TicTacToeBoard::HasLine() const {
-  if (m_width == 0) return false;
+std::vector<int32_t> TicTacToeBoard::WinningLine() const {
+  if (m_width == 0) return {};
   for (int32_t x = 0; x < m_width; ++x)
-    if (IsLine(x, 0, 0, 1)) return true;
+    if (auto cells = LineFrom(x, 0, 0, 1); !cells.empty()) return cells;
   for (int32_t y = 0; y < m_width; ++y)
-    if (IsLine(0, y, 1, 0)) return true;
-  return IsLine(0, 0, 1, 1) || IsLine(0, m_width - 1, 1, -1);
+    if (auto cells = LineFrom(0, y, 1, 0); !cells.empty()) return cells;
+  if (auto cells = LineFrom(0, 0, 1, 1); !cells.empty()) return cells;
+  return LineFrom(0, m_width - 1, 1, -1);
 }
 
 }  // namespace Orvane::Puzzle

@@ -39,7 +39,10 @@ class TicTacToeBoard {
   // Whether some line holds the same mark in all its cells. Lines are tested as: every column
   // (fixed x), every row (fixed y), the diagonal [i, i], the anti-diagonal [i, width - 1 - i]. A
   // board of width 1 is won once its cell is taken; a board without cells never is.
-  bool HasLine() const;
+  bool HasLine() const { return !WinningLine().empty(); }
+  // The cell indices of the first completed line in the order above, from its (x, y) start on;
+  // empty when no line is complete. The puzzle draws its stroke through these cells.
+  std::vector<int32_t> WinningLine() const;
   // Both cells taken, by the same player.
   static bool IsSameOccupied(int32_t lhs, int32_t rhs) { return lhs != EmptyTurn && lhs == rhs; }
 
@@ -48,8 +51,8 @@ class TicTacToeBoard {
  private:
   // Cells are kept as [x, y], x the slower index, as the board coordinates read.
   size_t Offset(int32_t x, int32_t y) const { return static_cast<size_t>(x) * m_width + y; }
-  // Whether the `count` cells from (x, y) on, stepping by (dx, dy), hold one player's mark.
-  bool IsLine(int32_t x, int32_t y, int32_t dx, int32_t dy) const;
+  // The width cells from (x, y) on, stepping by (dx, dy), when they hold one player's mark; else empty.
+  std::vector<int32_t> LineFrom(int32_t x, int32_t y, int32_t dx, int32_t dy) const;
 
   int32_t m_width = 0;
   std::vector<int32_t> m_cells;

@@ -15,6 +15,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/RectTransform.h"
 #include "orvane/puzzle/Puzzleable.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
@@ -269,6 +270,34 @@ TEST_F(TicTacToePuzzle, AWinSolvesThePuzzleOnlyOnceTheWinningMarkHasAppeared) {
     PuzzleTest::Tap(Cell(i));
     EXPECT_EQ(Board().At(i), TicTacToeBoard::EmptyTurn);
   }
+}
+
+// The stroke through a won line: clear while playing, laid from the line's first cell to its last
+// (centred between them, turned along them, longer than their distance) and faded in after the
+// winning mark; a lost game draws none.
+TEST_F(TicTacToePuzzle, AWonLineIsStruckThroughAndALostOneIsNot) {
+  auto strokeAlpha = [&] { return Obj("Board/WinLine")->GetComponent<Engine::Picture>()->GetAlpha(); };
+  PlayUntil(LowestFree, Outcome::Lost);
+  WaitWhileAnimating();
+  EXPECT_EQ(strokeAlpha(), 0.0f);
+
+  PlayUntil(Careful, Outcome::Won);
+  const std::vector<int32_t> line = Board().WinningLine();
+  ASSERT_EQ(line.size(), 3u);
+  EXPECT_EQ(strokeAlpha(), 0.0f) << "not before the winning mark has appeared";
+  WaitWhileAnimating();
+  EXPECT_EQ(strokeAlpha(), 1.0f);
+
+  const Engine::RectTransform* stroke = Obj("Board/WinLine")->GetRect();
+  const Engine::Vec2 from = Cell(line.front())->GetRect()->GetAnchoredPosition();
+  const Engine::Vec2 to = Cell(line.back())->GetRect()->GetAnchoredPosition();
+  EXPECT_FLOAT_EQ(stroke->GetAnchoredPosition().x, (from.x + to.x) / 2);
+  EXPECT_FLOAT_EQ(stroke->GetAnchoredPosition().y, (from.y + to.y) / 2);
+  const float angle = stroke->GetLocalRotation() * 3.14159265f / 180.0f;
+  const float dx = to.x - from.x, dy = to.y - from.y;
+  // Turned along the line: its direction and the line's are parallel.
+  EXPECT_NEAR(std::cos(angle) * dy - std::sin(angle) * dx, 0.0f, 0.5f);
+  EXPECT_GT(stroke->GetSize().x, std::sqrt(dx * dx + dy * dy)) << "reaches past the end cells' centres";
 }
 
 TEST_F(TicTacToePuzzle, ALossOrADrawClearsTheBoardAndStartsANewGame) {

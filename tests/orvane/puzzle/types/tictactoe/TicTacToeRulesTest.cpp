@@ -364,3 +364,30 @@ TEST(TicTacToeAITest, AForkBeatsTheComputer) {
   }
   FAIL() << "no seed made the computer answer the centre with cell 1";
 }
+
+// The winning line names its cells from the start of the line on, and the first complete line in
+// testing order when a board holds two; a board without one names none.
+TEST(TicTacToeBoardTest, TheWinningLineNamesItsCells) {
+  struct Case {
+    std::vector<std::string> rows;
+    std::vector<int32_t> line;
+  };
+  const std::vector<Case> cases = {
+      {{"HHH", "C.C", "..."}, {0, 1, 2}},
+      {{"C.H", "C.H", "..H"}, {2, 5, 8}},
+      {{"H.C", ".HC", "..H"}, {0, 4, 8}},
+      {{"H.C", ".CH", "C.."}, {6, 4, 2}},  // the anti-diagonal runs from (0, width - 1) up
+      {{"CH.", "CH.", "CH."}, {0, 3, 6}},  // two lines: columns are tested first, from x = 0
+      {{"HCH", "HCC", "CHH"}, {}},
+      {{"...", "...", "..."}, {}},
+  };
+  for (const Case& c : cases) {
+    const TicTacToeBoard board = Draw(c.rows);
+    EXPECT_EQ(board.WinningLine(), c.line) << c.rows[0] << "/" << c.rows[1] << "/" << c.rows[2];
+    EXPECT_EQ(board.HasLine(), !c.line.empty());
+  }
+  EXPECT_THAT(TicTacToeBoard(0).WinningLine(), IsEmpty());
+  TicTacToeBoard one(1);
+  one.PlaceAt(0, C);
+  EXPECT_THAT(one.WinningLine(), ElementsAre(0));
+}
