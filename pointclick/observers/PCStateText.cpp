@@ -13,7 +13,7 @@ void PCStateText::SetupStateObserver(Core::ISceneStarter& sceneStarter, Puzzle::
 
 void PCStateText::Show(const std::string& id) {
   if (id.empty()) return;
-  if (StoryTextController* story = m_storyText.Get()) story->ShowStoryText(id);
+  if (StoryTextController* story = m_storyText.Get()) story->ShowStoryText(id, m_replaceCaption);
 }
 
 }  // namespace Orvane::PointClick

@@ -15,12 +15,16 @@ class PCStateText : public PCStateObserver {
   std::string m_unsolvedId;
   std::string m_startSolveId;
   std::string m_doneSolveId;
+  // The text answers the player's own tap (why a pick is held back, a won game): it replaces a
+  // caption still on screen instead of being dropped.
+  bool m_replaceCaption = false;
 
   template <class F>
   static void Describe(F& f) {
     f.Field("m_unsolvedId", &PCStateText::m_unsolvedId);
     f.Field("m_startSolveId", &PCStateText::m_startSolveId);
     f.Field("m_doneSolveId", &PCStateText::m_doneSolveId);
+    f.Field("m_replaceCaption", &PCStateText::m_replaceCaption);
   }
 
   // The scene's story text; without one nothing is shown.

@@ -38,8 +38,10 @@ void StoryTextController::OnDestroyed() {
   if (InventoryController* inventory = m_inventory.Get()) inventory->RemoveInventoryListener(this);
 }
 
-void StoryTextController::ShowStoryText(const std::string& txtId) {
-  if (m_storyTextView) m_storyTextView->ShowText(Localized(txtId));
+void StoryTextController::ShowStoryText(const std::string& txtId, bool replace) {
+  if (!m_storyTextView) return;
+  if (replace) m_storyTextView->ReplaceText(Localized(txtId));
+  else m_storyTextView->ShowText(Localized(txtId));
 }
 
 void StoryTextController::OnAddInventory(const AddInventoryEvent& ev) {

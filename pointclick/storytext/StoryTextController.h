@@ -46,8 +46,9 @@ class StoryTextController : public Engine::Component, public ISubGameController,
   void UpdateSubGameController(float dt) override;
   void OnDestroyed() override;
 
-  // Shows the text of `txtId` in the view's default colour.
-  void ShowStoryText(const std::string& txtId);
+  // Shows the text of `txtId` in the view's default colour. While another caption shows, the text
+  // is dropped, unless `replace` is set: then it takes the caption's place at once.
+  void ShowStoryText(const std::string& txtId, bool replace = false);
 
   // Just picked items: the prefix ("pick_inventory_prefix" for one item, "pick_inventories_prefix"
   // for more) followed by the items' names joined by ", ", in the pick colour. Restored items and

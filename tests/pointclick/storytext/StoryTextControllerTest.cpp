@@ -195,6 +195,18 @@ TEST_F(StoryText, NoticeDuringAPickCaptionIsLostNotQueued) {
   EXPECT_EQ(Caption(), "<none>");
 }
 
+// A text that answers the player's own tap takes the place of the caption on screen; a plain
+// remark is still dropped while one shows.
+TEST_F(StoryText, AReplacingTextTakesThePlaceOfTheCaptionOnScreen) {
+  Start();
+  Pick({"key"});
+  controller->ShowStoryText("lamp_remark");
+  EXPECT_EQ(Caption(), "Picked up: brass key");
+  controller->ShowStoryText("lamp_remark", true);
+  EXPECT_EQ(Caption(), "The lamp is cold.");
+  EXPECT_EQ(label->GetColor(), StoryTextView::DefaultColor);
+}
+
 // --- Listening -----------------------------------------------------------------------------
 
 TEST_F(StoryText, StartingAgainListensOnceAndADestroyedControllerIsNoLongerTold) {
