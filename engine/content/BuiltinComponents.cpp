@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInputField.h"
 
@@ -26,6 +27,7 @@ void RegisterBuiltinComponents(ComponentRegistry& registry) {
   registry.Register<Button>("Button");
   registry.Register<Slider>("Slider");
   registry.Register<GridLayout>("GridLayout");
+  registry.Register<ScaleToFit>("ScaleToFit");
   registry.Register<TextInputField>("TextInputField");
   registry.Register<EventTrigger>("EventTrigger");
   registry.Register<Animator>("Animator");

@@ -17,6 +17,7 @@
 namespace Engine {
 
 class GridLayout;
+class ScaleToFit;
 
 class RectTransform : public Component {
  public:
@@ -98,6 +99,8 @@ class RectTransform : public Component {
  // The component that places this object's children in the layout pass, if any (a GridLayout
   // sets itself here), so the pass finds it without searching every object.
   GridLayout* m_childLayout = nullptr;
+  // The component that scales this object to fit its parent in the layout pass, if any.
+  ScaleToFit* m_scaleToFit = nullptr;
 
  private:
   Affine2 m_cachedWorld;

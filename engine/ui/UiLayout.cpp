@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +16,7 @@ void LayoutBelow(SceneObject* object, const Affine2& parentWorld, Vec2 parentSiz
   for (const auto& child : object->Children()) {
     if (!child->IsActiveSelf()) continue;
     RectTransform* rect = child->GetRect();
+    if (const ScaleToFit* fit = rect->m_scaleToFit; fit && fit->IsEnabled()) fit->Apply(*rect, parentSize);
     const Vec2 size = rect->SizeIn(parentSize);
     const Affine2 world = parentWorld * rect->LocalMatrixIn(parentSize, parentPivot, true);
     rect->CacheLayout(world, size);
