@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -142,6 +143,7 @@ TEST(ComponentRegistry, BuiltinTypesAreRegisteredUnderTheirDocumentNames) {
       {"Slider", [](Component* c) { return dynamic_cast<Slider*>(c) != nullptr; }},
       {"TextInputField", [](Component* c) { return dynamic_cast<TextInputField*>(c) != nullptr; }},
       {"GridLayout", [](Component* c) { return dynamic_cast<GridLayout*>(c) != nullptr; }},
+      {"ScaleToFit", [](Component* c) { return dynamic_cast<ScaleToFit*>(c) != nullptr; }},
       {"AudioSource", [](Component* c) { return dynamic_cast<AudioSource*>(c) != nullptr; }},
       {"EventTrigger", [](Component* c) { return dynamic_cast<EventTrigger*>(c) != nullptr; }},
       {"Animator", [](Component* c) { return dynamic_cast<Animator*>(c) != nullptr; }},
