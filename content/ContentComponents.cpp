@@ -30,6 +30,7 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<M16Screen>("M16Screen");
   components.Register<MN7Screen>("MN7Screen");
   components.Register<LighthouseLight>("LighthouseLight");
+  components.Register<LighthouseText>("LighthouseText");
   methods.Register<SceneLoader>("SceneLoader", "Load", &SceneLoader::Load);
 }
 

@@ -1,6 +1,7 @@
-// The lighthouse agrees with the story: dark on the title and in the yard until the study's lamp is
-// lit in the saved game, lit after. Played by the real game from a saved data folder, and checked
-// both by the light's object and by the pixels of the lamp room in the screenshots.
+// The lighthouse agrees with the story: dark on the title and in the yard, and so spoken of, until
+// the study's lamp is lit in the saved game, lit after. Played by the real game from a saved data
+// folder, and checked by the light's object, the pixels of the lamp room in the screenshots, and the
+// title's subtitle and the tower's remark in two languages.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -33,8 +34,25 @@ int RedAt(const fs::path& png, int x, int y) {
   return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4];
 }
 
-TEST(LighthouseLight, TheTitleAndTheYardShowTheTowerDarkUntilTheSavedLampIsLit) {
-  for (const bool lit : {false, true}) {
+// The texts each state shows: the title's subtitle in English, then in German once the language is
+// changed on the title (the label is filled again for the lamp's state), and the tower's remark.
+struct LampCase {
+  bool lit;
+  const char* subtitle;
+  const char* germanSubtitle;
+  const char* germanRemark;
+};
+
+const LampCase kLampCases[] = {
+    {false, "The keeper's lamp has gone dark.", "Die Lampe des Wärters ist erloschen.",
+     "Der alte Turm auf der Landspitze. Sein Licht erlosch mit der Lampe des Wärters."},
+    {true, "The keeper's lamp shines again.", "Die Lampe des Wärters leuchtet wieder.",
+     "Der alte Turm auf der Landspitze leuchtet wieder, entzündet von der Lampe des Wärters."},
+};
+
+TEST(LighthouseLight, TheTitleAndTheYardShowTheTowerAndSpeakOfItDarkUntilTheSavedLampIsLit) {
+  for (const LampCase& c : kLampCases) {
+    const bool lit = c.lit;
     SCOPED_TRACE(lit ? "lamp lit" : "lamp dark");
     const fs::path dir = fs::temp_directory_path() / ("brackmere-lighthouse-" + std::to_string(::getpid()) + (lit ? "-lit" : "-dark"));
     fs::remove_all(dir);
@@ -43,10 +61,17 @@ TEST(LighthouseLight, TheTitleAndTheYardShowTheTowerDarkUntilTheSavedLampIsLit) 
     const std::string expect = lit ? "expect-active " : "expect-inactive ";
     std::ofstream(dir / "look.txt") << "expect-scene Menu\n"
                                     << expect << "MenuCanvas/Background/Light\n"
-                                    << "screenshot title.png\n"
+                                    << "expect-text MenuCanvas/Main/Subtitle " << c.subtitle << "\n"
+                                    << "wait 1.5\nscreenshot title.png\n"
+                                    << "tap MenuCanvas/Main/Settings\nwait 0.5\n"
+                                    << "tap MenuCanvas/Settings/Panel/Languages/button_de\n"
+                                    << "tap MenuCanvas/Settings/Panel/Close\nwait 0.5\n"
+                                    << "expect-text MenuCanvas/Main/Subtitle " << c.germanSubtitle << "\n"
                                     << "tap MenuCanvas/Main/Continue\nwait 1.5\nexpect-scene Game\n"
                                     << expect << "GameCanvas/Places/A/E1Yard/Tower/Light\n"
-                                    << "screenshot yard.png\n";
+                                    << "screenshot yard.png\n"
+                                    << "tap GameCanvas/Places/A/E1Yard/Tower\nwait 0.3\n"
+                                    << "expect-text GameCanvas/Story/Text " << c.germanRemark << "\n";
     std::string output;
     const int status = RunGame("--headless --size 1920x1080 --replay " + (dir / "look.txt").string() +
                                    " --screenshot-dir " + dir.string() + " --data-dir " + (dir / "data").string(),
