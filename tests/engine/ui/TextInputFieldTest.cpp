@@ -214,6 +214,32 @@ TEST_F(Field, ShownFieldTakesTheFocusEachTimeOnceItAcceptsInput) {
   EXPECT_FALSE(field->IsEditing());
 }
 
+TEST_F(Field, AHiddenFieldLetsGoOfTheFocusAndEnterNoLongerReachesIt) {
+  SceneObject* panel = world.CreateObject("panel");
+  object->SetParent(panel);
+  field->m_focusOnShow = true;
+  world.Update(0.016f);
+  ASSERT_EQ(events.GetKeyboardFocus(), field);
+
+  panel->SetActive(false);  // the player goes back from the name panel
+  events.FeedText("x");
+  events.FeedKey(Key::Enter);
+  EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(field->GetText(), "");
+  EXPECT_EQ(ends.size(), 1u);  // the edit ended as the field was hidden; Enter did not reach it
+
+  // Shown again after a hidden frame, it takes the focus as it opens, and Enter ends the edit (and
+  // submits).
+  world.Update(0.016f);
+  panel->SetActive(true);
+  world.Update(0.016f);
+  EXPECT_EQ(events.GetKeyboardFocus(), field);
+  events.FeedText("Ann");
+  events.FeedKey(Key::Enter);
+  EXPECT_EQ(ends, (std::vector<std::string>{"", "Ann"}));
+}
+
 TEST_F(Field, CaretBlinksAtTheEndOfTheTextWhileEditing) {
   SceneObject* caretObject = world.CreateObject("caret", text->GetSceneObject());
   Label* caret = caretObject->AddComponent<Label>();  // any graphic serves
