@@ -247,6 +247,8 @@ void EventSystem::Release(PointerState& pointer, int pointerId, Vec2 position, b
 }
 
 void EventSystem::Tick(float dt) {
+  // A receiver hidden during the frame lets go of the focus now, so it stops editing.
+  DropInactiveFocus();
   for (auto it = m_pointers.begin(); it != m_pointers.end();) {
     if (it->second.ended) {
       it = m_pointers.erase(it);
@@ -290,7 +292,7 @@ TouchState EventSystem::GetTouch(int index) const {
   return touch;
 }
 
-ITextReceiver* EventSystem::GetKeyboardFocus() const {
+ITextReceiver* EventSystem::HeldFocus() const {
   if (m_focusIsComponent) {
     const Component* c = m_focusComponent.Get();
     if (!c || c->IsDestroyed()) return nullptr;
@@ -298,13 +300,21 @@ ITextReceiver* EventSystem::GetKeyboardFocus() const {
   return m_focus;
 }
 
+ITextReceiver* EventSystem::GetKeyboardFocus() const {
+  ITextReceiver* held = HeldFocus();
+  // A hidden or disabled receiver does not have the focus, even before it is told so.
+  if (held && m_focusIsComponent && !m_focusComponent->IsActiveAndEnabled()) return nullptr;
+  return held;
+}
+
 void EventSystem::SetKeyboardFocus(ITextReceiver* receiver) {
   auto* component = dynamic_cast<Component*>(receiver);
-  if (component && component->IsDestroyed()) {
+  // An inactive receiver never takes the focus: a hidden field would go on taking typing and Enter.
+  if (component && (component->IsDestroyed() || !component->IsActiveAndEnabled())) {
     receiver = nullptr;
     component = nullptr;
   }
-  ITextReceiver* old = GetKeyboardFocus();
+  ITextReceiver* old = HeldFocus();
   m_focus = receiver;
   m_focusComponent.Reset(component);
   m_focusIsComponent = component != nullptr;
@@ -314,17 +324,24 @@ void EventSystem::SetKeyboardFocus(ITextReceiver* receiver) {
   if (receiver && GetKeyboardFocus() == receiver) receiver->OnFocusChanged(true);
 }
 
+void EventSystem::DropInactiveFocus() {
+  if (HeldFocus() && !GetKeyboardFocus()) SetKeyboardFocus(nullptr);
+}
+
 void EventSystem::DropFocusUnlessOn(SceneObject* hit) {
+  DropInactiveFocus();
   if (!GetKeyboardFocus()) return;
   if (m_focusIsComponent && hit && hit->IsChildOf(m_focusComponent->GetSceneObject())) return;
   SetKeyboardFocus(nullptr);
 }
 
 void EventSystem::FeedText(const std::string& utf8) {
+  DropInactiveFocus();
   if (ITextReceiver* focus = GetKeyboardFocus()) focus->OnTextInput(utf8);
 }
 
 void EventSystem::FeedKey(Key key) {
+  DropInactiveFocus();
   if (ITextReceiver* focus = GetKeyboardFocus()) {
     focus->OnKey(key);
     return;

@@ -62,9 +62,11 @@ class EventSystem {
   // The i-th current touch (in the order they went down); includes a touch that ended this frame.
   TouchState GetTouch(int index) const;
 
-  // Keyboard: the focused receiver gets typed text and keys.
+  // Keyboard: the focused receiver gets typed text and keys. A component receiver holds the focus
+  // only while it is active and enabled: one that is hidden, disabled or destroyed is refused, and
+  // loses the focus (told through OnFocusChanged) at the next tick, text or key.
   void SetKeyboardFocus(ITextReceiver* receiver);
-  // The focused receiver, or null (also once a focused component has been destroyed).
+  // The focused receiver, or null (also while a focused component is inactive or once destroyed).
   ITextReceiver* GetKeyboardFocus() const;
   void FeedText(const std::string& utf8);
   // A key goes to the focused receiver; with no focus, to the key listeners, the newest first,
@@ -96,6 +98,10 @@ class EventSystem {
   void Move(PointerState& pointer, int pointerId, Vec2 position);
   void Release(PointerState& pointer, int pointerId, Vec2 position, bool cancelled);
   PointerEventData EventData(const PointerState& pointer, int pointerId, SceneObject* hit) const;
+  // The receiver last given the focus, active or not; null once a focused component is destroyed.
+  ITextReceiver* HeldFocus() const;
+  // Takes the focus from a receiver that is no longer active, telling it.
+  void DropInactiveFocus();
   // Drops the focus unless a press lands on the focused receiver's object or below it.
   void DropFocusUnlessOn(SceneObject* hit);
 

@@ -363,8 +363,7 @@ void Renderer::DrawLabel(const Label& label, const RectTransform& rect, float al
   const Affine2& world = rect.CachedWorld();
   // Text is rendered at the pixel size it covers on screen, so it stays sharp when scaled.
   const Vec2 ppu = PixelsPerUnit(world);
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(block.fontSize * std::max(ppu.x, ppu.y))), 1,
-                                   Font::kMaxPixelSize);
+  const int pixelSize = Label::DrawnPixelSize(block.fontSize, std::max(ppu.x, ppu.y));
   const float unitsPerPixel = static_cast<float>(block.fontSize) / static_cast<float>(pixelSize);
   const Vec2 origin{-rect.m_pivot.x * size.x, -rect.m_pivot.y * size.y};
 

@@ -1,6 +1,7 @@
 // Label text, cached layouts and the height that follows the text.
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -87,6 +88,20 @@ const TextBlock& Label::GetLayout(Vec2 boxSize) const {
   ReportIfMisfit(boxSize, c.block);
   m_newestCache = slot;
   return c.block;
+}
+
+int Label::DrawnPixelSize(int fontSize, float pixelsPerUnit) {
+  return std::clamp(static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)), 1, Font::kMaxPixelSize);
+}
+
+float Label::DrawnLineEnd(const TextLine& line, int fontSize, float pixelsPerUnit) const {
+  const int pixelSize = DrawnPixelSize(fontSize, pixelsPerUnit);
+  const float width = static_cast<float>(GetFont().MeasureWidth(line.text, pixelSize)) * static_cast<float>(fontSize) /
+                      static_cast<float>(pixelSize);
+  // The drawn line keeps its alignment inside the line's box, as the renderer places it.
+  if (m_horizontalAlign == HorizontalAlign::Center) return line.rect.x + (line.rect.width + width) * 0.5f;
+  if (m_horizontalAlign == HorizontalAlign::Right) return line.rect.XMax();
+  return line.rect.x + width;
 }
 
 float Label::GetPreferredHeight() const {

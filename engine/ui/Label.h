@@ -62,6 +62,12 @@ class Label : public Graphic {
   TextLayoutSettings GetLayoutSettings() const;
   // The text laid out in a box of this size; kept until the text, the settings or the size change.
   const TextBlock& GetLayout(Vec2 boxSize) const;
+  // The pixel size text of `fontSize` is rendered at where one unit covers `pixelsPerUnit` pixels:
+  // the size it covers on screen, so it stays sharp when scaled.
+  static int DrawnPixelSize(int fontSize, float pixelsPerUnit);
+  // Where a laid-out line ends as drawn at that scale, in the box's units. Glyph widths do not
+  // scale exactly with the size, so at another scale than 1 this is a few units off the line's box.
+  float DrawnLineEnd(const TextLine& line, int fontSize, float pixelsPerUnit) const;
   // The height of the text laid out at the rectangle's current width (wrapping included).
   float GetPreferredHeight() const;
   // Sets the rectangle's height to GetPreferredHeight().

@@ -189,12 +189,17 @@ void TextInputField::RefreshCaret() {
   RectTransform* caretRect = m_caret->GetSceneObject() ? m_caret->GetSceneObject()->GetRect() : nullptr;
   const RectTransform* labelRect = m_textLabel->GetSceneObject() ? m_textLabel->GetSceneObject()->GetRect() : nullptr;
   if (!caretRect || !labelRect) return;
-  // After the last character, or where the text would start while the field is empty.
+  // Right after the last character as drawn (at the scale the label is drawn at, where glyph widths
+  // differ a little from the laid-out ones), or where the text would start while the field is empty.
   const TextBlock& block = m_textLabel->GetLayout(labelRect->GetSize());
+  const Vec2 ppu = labelRect->CachedWorld().ScaleFactors();
+  const float pixelsPerUnit = std::max(ppu.x, ppu.y) > 0.0f ? std::max(ppu.x, ppu.y) : 1.0f;
   float x = 0.0f;
-  if (!block.lines.empty()) x = block.lines.back().rect.XMax();
+  if (!block.lines.empty()) x = m_textLabel->DrawnLineEnd(block.lines.back(), block.fontSize, pixelsPerUnit);
   else if (m_textLabel->m_horizontalAlign == HorizontalAlign::Center) x = labelRect->GetSize().x * 0.5f;
   else if (m_textLabel->m_horizontalAlign == HorizontalAlign::Right) x = labelRect->GetSize().x;
+  // The caret's left edge, not its middle, meets the text.
+  x += caretRect->GetSize().x * caretRect->m_pivot.x;
   caretRect->SetAnchoredX(x);
 }
 

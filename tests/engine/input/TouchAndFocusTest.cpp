@@ -1,6 +1,8 @@
 // Touch polling (phases, order, the frame a touch ends in) and the keyboard focus.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "tests/engine/input/InputFixture.h"
 
@@ -187,4 +189,50 @@ TEST_F(KeyboardFocus, ADestroyedFocusedComponentIsDroppedSafely) {
   doomed->Destroy();
   events.SetKeyboardFocus(doomed);
   EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+}
+
+TEST_F(KeyboardFocus, AHiddenOrDisabledReceiverLosesTheFocusAndTakesNoTypingOrKeys) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& panel, SceneObject& fieldObject, Field& field, bool on)> set;
+  };
+  const Case cases[] = {
+      {"its object hidden", [](SceneObject&, SceneObject& o, Field&, bool on) { o.SetActive(on); }},
+      {"its panel hidden", [](SceneObject& p, SceneObject&, Field&, bool on) { p.SetActive(on); }},
+      {"the component disabled", [](SceneObject&, SceneObject&, Field& f, bool on) { f.SetEnabled(on); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject* panel = Box(canvas, "panel", {0, 0});
+    SceneObject* fieldObject = Box(panel, "field", {0, 0});
+    Field* field = fieldObject->AddComponent<Field>(&log);
+    Strings keys;
+    const int listener = events.AddKeyListener([&keys](Key) {
+      keys.push_back("listener");
+      return true;
+    });
+    events.SetKeyboardFocus(field);
+    log.clear();
+
+    c.set(*panel, *fieldObject, *field, false);
+    EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+    events.FeedText("x");
+    events.FeedKey(Key::Enter);  // to the key listeners, as with no focus
+    events.Tick(0.016f);
+    EXPECT_EQ(log, (Strings{"field.unfocused"}));  // told once, and given nothing
+    EXPECT_EQ(keys, (Strings{"listener"}));
+
+    // Shown again it does not get the focus back by itself, and while hidden it cannot take it.
+    c.set(*panel, *fieldObject, *field, true);
+    EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+    c.set(*panel, *fieldObject, *field, false);
+    events.SetKeyboardFocus(field);
+    EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+    EXPECT_EQ(log, (Strings{"field.unfocused"}));
+
+    events.RemoveKeyListener(listener);
+    panel->Destroy();
+    world.EndFrame();
+    log.clear();
+  }
 }

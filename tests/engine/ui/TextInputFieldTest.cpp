@@ -2,15 +2,18 @@
 // whole characters, ending an edit, listeners and the placeholder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextInputField.h"
+#include "engine/ui/UiLayout.h"
 
 using namespace Engine;
 
@@ -214,21 +217,60 @@ TEST_F(Field, ShownFieldTakesTheFocusEachTimeOnceItAcceptsInput) {
   EXPECT_FALSE(field->IsEditing());
 }
 
-TEST_F(Field, CaretBlinksAtTheEndOfTheTextWhileEditing) {
+TEST_F(Field, AHiddenFieldLetsGoOfTheFocusAndEnterNoLongerReachesIt) {
+  SceneObject* panel = world.CreateObject("panel");
+  object->SetParent(panel);
+  field->m_focusOnShow = true;
+  world.Update(0.016f);
+  ASSERT_EQ(events.GetKeyboardFocus(), field);
+
+  panel->SetActive(false);  // the player goes back from the name panel
+  events.FeedText("x");
+  events.FeedKey(Key::Enter);
+  EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+  EXPECT_FALSE(field->IsEditing());
+  EXPECT_EQ(field->GetText(), "");
+  EXPECT_EQ(ends.size(), 1u);  // the edit ended as the field was hidden; Enter did not reach it
+
+  // Shown again after a hidden frame, it takes the focus as it opens, and Enter ends the edit (and
+  // submits).
+  world.Update(0.016f);
+  panel->SetActive(true);
+  world.Update(0.016f);
+  EXPECT_EQ(events.GetKeyboardFocus(), field);
+  events.FeedText("Ann");
+  events.FeedKey(Key::Enter);
+  EXPECT_EQ(ends, (std::vector<std::string>{"", "Ann"}));
+}
+
+TEST_F(Field, CaretBlinksRightAfterTheLastCharacterAsDrawnAtEveryScreenShape) {
+  SceneObject* canvasObject = world.CreateObject("canvas");
+  Canvas* canvas = canvasObject->AddComponent<Canvas>();
+  object->SetParent(canvasObject);
   SceneObject* caretObject = world.CreateObject("caret", text->GetSceneObject());
   Label* caret = caretObject->AddComponent<Label>();  // any graphic serves
-  caret->SetText("|");
+  caretObject->GetRect()->SetSize({4, 52});
   field->m_caret = caret;
-  text->GetSceneObject()->GetRect()->SetSize({400, 60});
+  text->GetSceneObject()->GetRect()->SetSize({900, 60});
+  text->SetFontSize(44);
   world.Update(0.016f);
   EXPECT_FALSE(caret->IsEnabled());  // not editing
 
   Tap();
-  events.FeedText("Ann");
-  world.Update(0.016f);
-  EXPECT_TRUE(caret->IsEnabled());
-  const float end = static_cast<float>(text->GetFont().MeasureWidth("Ann", text->GetFontSize()));
-  EXPECT_NEAR(caretObject->GetRect()->GetAnchoredPosition().x, end, 0.5f);
+  events.FeedText("Ann nnnnnnnnnnnn");
+  // Glyph widths do not scale exactly with the size: the text drawn at a scaled canvas ends a few
+  // units off its laid-out width, and the caret follows what the player sees.
+  for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)));
+    LayoutWorld(world, screen);
+    world.Update(0.001f);
+    ASSERT_TRUE(caret->IsEnabled());
+    const int pixelSize = static_cast<int>(std::lround(44.0f * canvas->GetScaleFactor()));
+    const float drawnEnd =
+        static_cast<float>(text->GetFont().MeasureWidth(field->GetText(), pixelSize)) * 44.0f / static_cast<float>(pixelSize);
+    const RectTransform* rect = caretObject->GetRect();
+    EXPECT_NEAR(rect->GetAnchoredPosition().x - rect->m_pivot.x * rect->GetSize().x, drawnEnd, 0.5f);
+  }
   world.Update(TextInputField::kCaretBlink);
   EXPECT_FALSE(caret->IsEnabled());
   world.Update(TextInputField::kCaretBlink);
