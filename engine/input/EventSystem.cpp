@@ -342,6 +342,8 @@ void EventSystem::FeedText(const std::string& utf8) {
 
 void EventSystem::FeedKey(Key key) {
   DropInactiveFocus();
+  // Escape is the back key, never typing: it ends editing and goes on to close the screen.
+  if (key == Key::Escape) SetKeyboardFocus(nullptr);
   if (ITextReceiver* focus = GetKeyboardFocus()) {
     focus->OnKey(key);
     return;

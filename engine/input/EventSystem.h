@@ -70,7 +70,8 @@ class EventSystem {
   ITextReceiver* GetKeyboardFocus() const;
   void FeedText(const std::string& utf8);
   // A key goes to the focused receiver; with no focus, to the key listeners, the newest first,
-  // until one takes it (returns true). Escape, the phone's back key, closes screens this way.
+  // until one takes it (returns true). Escape, the phone's back key, closes screens this way: it
+  // first takes the focus from a field being edited.
   void FeedKey(Key key);
   using KeyListener = std::function<bool(Key)>;
   int AddKeyListener(KeyListener listener);

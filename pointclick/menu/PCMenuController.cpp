@@ -145,6 +145,8 @@ void PCMenuController::EnterName() {
   const std::optional<std::string> name = CharacterName::Clean(m_charName->GetText());
   if (!name) {
     ShowNameMessage(NameNeededLocaleId);
+    // Pressing Start took the focus from the field; the player types the name next.
+    m_charName->BeginEditing();
     return;
   }
   ShowNameMessage("");

@@ -124,6 +124,23 @@ TEST_F(KeyboardFocus, FocusMovesBetweenReceiversAndTakesTextAndKeys) {
   EXPECT_EQ(log, (Strings{"a.focused", "a.unfocused", "b.focused", "b.text h\xc3\xa9", "b.key 0", "b.unfocused"}));
 }
 
+// Escape is the back key even while a field is edited: the field loses the focus and the screen's
+// listener hears the key; other keys stay with the field.
+TEST_F(KeyboardFocus, EscapeEndsEditingAndReachesTheKeyListeners) {
+  Receiver field(&log, "field");
+  Strings keys;
+  events.AddKeyListener([&keys](Key key) {
+    keys.push_back(key == Key::Escape ? "escape" : "other");
+    return true;
+  });
+  events.SetKeyboardFocus(&field);
+  events.FeedKey(Key::Backspace);
+  events.FeedKey(Key::Escape);
+  EXPECT_EQ(events.GetKeyboardFocus(), nullptr);
+  EXPECT_EQ(log, (Strings{"field.focused", "field.key 0", "field.unfocused"}));
+  EXPECT_EQ(keys, (Strings{"escape"}));
+}
+
 TEST_F(KeyboardFocus, APressOutsideTheFocusedObjectDropsTheFocus) {
   SceneObject* fieldObject = Box(canvas, "field", {0, 0}, {300, 100});
   Box(fieldObject, "caret", {100, 0}, {10, 60});

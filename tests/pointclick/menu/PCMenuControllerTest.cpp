@@ -13,6 +13,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/Storage.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TextInputField.h"
 #include "orvane/core/OrvaneEngine.h"
 #include "orvane/serialization/IDataSerializer.h"
 #include "orvane/serialization/IPersister.h"
@@ -70,8 +71,9 @@ const char* kPersisters = R"({"name": "GamePersisters", "components": [{"type": 
 const char* kTitle = R"({"name": "Title", "components": [{"type": "SceneStarter", "m_sceneControllerObjs": ["Menu"]}],
     "children": [
       {"name": "Menu", "components": [{"type": "PCMenuController", "m_playButton": "Play",
-          "m_continueButton": "Continue", "m_resetButton": "Reset"}]},
-      {"name": "Play"}, {"name": "Continue", "active": false}, {"name": "Reset", "active": false}]})";
+          "m_continueButton": "Continue", "m_resetButton": "Reset", "m_charName": "Field:TextInputField"}]},
+      {"name": "Play"}, {"name": "Continue", "active": false}, {"name": "Reset", "active": false},
+      {"name": "Field", "components": [{"type": "TextInputField"}]}]})";
 
 struct Title : ::testing::Test {
   static constexpr float kFrame = 0.05f;
@@ -165,4 +167,18 @@ TEST_F(Title, EscapeAnswersTheResetQuestionNoAndYesStartsAfresh) {
   EXPECT_FALSE(run.alert->IsOpen());
   EXPECT_EQ(run.Shown(), "Play");
   EXPECT_EQ(temp.Read("data/charname.txt"), R"({"m_currentName":""})");
+}
+
+// A name refused at Start leaves the field ready for typing: the press on Start took the focus.
+TEST_F(Title, ARefusedNameGivesTheFieldTheFocusAgain) {
+  Run run(temp);
+  auto* field = run.world.Find("Title/Field")->GetComponent<Engine::TextInputField>();
+  ASSERT_NE(field, nullptr);
+  field->SetText("   ");
+  run.events.SetKeyboardFocus(nullptr);
+  run.menu->EnterName();
+  EXPECT_TRUE(field->IsEditing());
+  run.events.FeedText("Ann");
+  EXPECT_EQ(field->GetText(), "   Ann");
+  EXPECT_EQ(run.Shown(), "Play");
 }
