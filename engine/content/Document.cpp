@@ -17,6 +17,9 @@ namespace Engine {
 namespace {
 
 constexpr const char* kDefaultName = "Object";
+// Far deeper than any authored tree; each level costs the builder a few stack frames, so an
+// unbounded depth would let a hostile document overflow the stack.
+constexpr int kMaxDepth = 256;
 
 bool EndsWith(const std::string& s, std::string_view tail) {
   return s.size() >= tail.size() && std::string_view(s).substr(s.size() - tail.size()) == tail;
@@ -50,6 +53,7 @@ class DocumentContext final : public ReadContext {
   DocumentContext(Build& build, std::string source, const SceneObject* labelBase, bool sceneForm)
       : m_build(build), m_source(std::move(source)), m_labelBase(labelBase), m_sceneForm(sceneForm) {}
 
+  const std::string& Source() const { return m_source; }
   void SetObject(SceneObject* object) { m_object = object; }
   void SetPart(std::string part) { m_part = std::move(part); }
   void AddRoot(SceneObject* root) { m_roots.push_back(root); }
@@ -272,6 +276,19 @@ class Build {
   }
 
   void ApplyChildren(DocumentContext& ctx, const Json& entries, SceneObject* object, bool onTemplate) {
+    if (m_depth >= kMaxDepth) {
+      if (!m_depthReported)
+        Log::Error(ctx.Source() + ": objects nested more than " + std::to_string(kMaxDepth) +
+                   " deep; the deeper ones are left out");
+      m_depthReported = true;
+      return;
+    }
+    ++m_depth;
+    ApplyChildrenBelow(ctx, entries, object, onTemplate);
+    --m_depth;
+  }
+
+  void ApplyChildrenBelow(DocumentContext& ctx, const Json& entries, SceneObject* object, bool onTemplate) {
     std::vector<SceneObject*> existing;
     if (onTemplate)
       for (const auto& child : object->Children())
@@ -304,6 +321,8 @@ class Build {
   const ComponentRegistry& m_registry;
   Resources* m_resources;
   std::vector<std::string> m_chain;
+  int m_depth = 0;  // of the children being built, templates' trees included
+  bool m_depthReported = false;
 };
 
 SceneObject* DocumentContext::Lookup(const std::string& path) const {
@@ -388,8 +407,9 @@ std::optional<std::string> FindTextFile(Resources& resources, const std::string&
 
 namespace {
 
-// The parser's reason without its exception tag ("[json.exception.parse_error.101] ").
-std::string ParseErrorText(const Json::parse_error& e) {
+// The parser's reason without its exception tag ("[json.exception.parse_error.101] "). Every JSON
+// error counts, not only parse errors: a number too large for a double is an out-of-range error.
+std::string ParseErrorText(const Json::exception& e) {
   std::string what = e.what();
   const size_t tagEnd = what.find("] ");
   return what.starts_with("[json.exception.") && tagEnd != std::string::npos ? what.substr(tagEnd + 2) : what;
@@ -400,7 +420,7 @@ std::string ParseErrorText(const Json::parse_error& e) {
 std::optional<Json> ParseDocument(std::string_view text, const std::string& source) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     Log::Error(source + ": not valid JSON: " + ParseErrorText(e));
     return std::nullopt;
   }
@@ -411,7 +431,7 @@ std::shared_ptr<TemplateAsset> TemplateAsset::FromText(std::string_view text, st
   asset->source = std::move(source);
   try {
     asset->document = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     asset->parseError = ParseErrorText(e);
   }
   return asset;

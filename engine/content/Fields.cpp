@@ -1,6 +1,8 @@
 #include "engine/content/Fields.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 
@@ -150,7 +152,10 @@ bool FieldCodec<int64_t>::Read(const Json& j, int64_t& v, ReadContext& ctx) {
 
 bool FieldCodec<float>::Read(const Json& j, float& v, ReadContext& ctx) {
   if (!Expect(j.is_number(), j, "a number", ctx)) return false;
-  v = j.get<float>();
+  // Converting a double beyond the float range is undefined, and would save as null.
+  const double value = j.get<double>();
+  if (!Expect(std::fabs(value) <= std::numeric_limits<float>::max(), j, "a number a float can hold", ctx)) return false;
+  v = static_cast<float>(value);
   return true;
 }
 

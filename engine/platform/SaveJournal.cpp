@@ -19,9 +19,10 @@ bool NextLine(std::string_view& text, std::string_view& line) {
   return true;
 }
 
+// A number as Encode writes it: no sign, no leading zero, so that a journal has one text only.
 bool NextNumber(std::string_view& text, size_t& number) {
   std::string_view line;
-  if (!NextLine(text, line) || line.empty()) return false;
+  if (!NextLine(text, line) || line.empty() || (line.size() > 1 && line.front() == '0')) return false;
   const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
   return error == std::errc() && end == line.data() + line.size();
 }
@@ -48,7 +49,8 @@ std::optional<SaveJournal::Files> SaveJournal::Decode(std::string_view text) {
     std::string_view name;
     size_t size = 0;
     if (!NextLine(text, name) || name.empty() || !NextNumber(text, size)) return std::nullopt;
-    if (text.size() < size + 1 || text[size] != '\n') return std::nullopt;
+    // Compared without adding to `size`: a length near the largest number would wrap to a small one.
+    if (size >= text.size() || text[size] != '\n') return std::nullopt;
     files.emplace_back(std::string(name), std::string(text.substr(0, size)));
     text.remove_prefix(size + 1);
   }

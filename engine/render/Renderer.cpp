@@ -412,8 +412,11 @@ SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, i
   const SpriteKey key{sprite.get(), w, h, grayscale};
   auto it = m_spriteTextures.find(key);
   if (m_missing) {
+    // The size is captured as a pair: a lambda may not capture a structured binding before C++20's
+    // P1091, which clang 14 does not have.
+    const std::pair size{w, h};
     const bool listed = std::any_of(m_missing->begin(), m_missing->end(), [&](const MissingRaster& m) {
-      return m.sprite == sprite && m.sprite->RasterSizeFor(m.pixelWidth, m.pixelHeight) == std::pair{w, h} &&
+      return m.sprite == sprite && m.sprite->RasterSizeFor(m.pixelWidth, m.pixelHeight) == size &&
              m.grayscale == grayscale;
     });
     if (sprite->IsVector() && !listed && (it == m_spriteTextures.end() || it->second.sprite.expired()))

@@ -2,6 +2,8 @@
 // takes.
 #include "orvane/serialization/CJson.h"
 
+#include <algorithm>
+
 namespace Orvane::Serialization {
 
 namespace {
@@ -14,6 +16,11 @@ class Walker {
   explicit Walker(std::string_view text) : m_text(text) {}
 
   bool AtEnd() const { return m_pos >= m_text.size(); }
+  // The line the cursor is on, from 1, for messages.
+  size_t Line() const {
+    const std::string_view before = m_text.substr(0, std::min(m_pos, m_text.size()));
+    return 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+  }
   char Current() const { return m_text[m_pos]; }
   void Skip() {
     if (!AtEnd()) ++m_pos;
@@ -83,7 +90,12 @@ CJson::ReadResult CJson::Read(std::string_view text) {
     }
 
     walk.SkipSpace();
-    walk.Skip();  // the value's opening quote, taken on trust
+    // The value's opening quote is taken on trust, as the form says; when it is not a quote the
+    // rest of the table goes astray, so the line that went wrong is named first.
+    if (!walk.AtEnd() && walk.Current() != Quote)
+      result.problems.push_back("line " + std::to_string(walk.Line()) + ": the value of \"" + key +
+                                "\" is not quoted");
+    walk.Skip();
     std::string value;
     if (walk.AtEnd() || !walk.TakeUpToQuote(value)) {
       result.problems.push_back("the text ends inside the value of \"" + key + "\"");

@@ -264,6 +264,8 @@ const BadDocument kBadDocuments[] = {
      [](SceneObject* root) { EXPECT_EQ(root, nullptr); }},
     {"a list at the top", R"([1, 2])", "doc.json: expected an object at the top, found an array",
      [](SceneObject* root) { EXPECT_EQ(root, nullptr); }},
+    {"a number too large for a double", R"({"name": "A", "rect": {"size": [1e400, 1]}})",
+     "doc.json: not valid JSON: number overflow", [](SceneObject* root) { EXPECT_EQ(root, nullptr); }},
     {"unknown component type", R"({"name": "A", "components": [{"type": "Nope"}, {"type": "Probe", "m_count": 3}]})",
      "doc.json: A: unknown component type 'Nope'",
      [](SceneObject* root) {
@@ -369,8 +371,28 @@ TEST_F(Documents, ATemplateThatIsMissingOrBrokenInstantiatesNothing) {
   EXPECT_EQ(loader.Instantiate("templates/Nope"), nullptr);
   EXPECT_EQ(loader.Instantiate("templates/Broken"), nullptr);
   EXPECT_EQ(loader.Instantiate(*TemplateAsset::FromText("{", "inline.json")), nullptr);
+  EXPECT_EQ(loader.Instantiate(*TemplateAsset::FromText(R"({"name": "A", "rect": {"size": [1e400, 1]}})", "huge.json")),
+            nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "template 'templates/Nope' not found"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "templates/Broken.json: not valid JSON"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "inline.json: not valid JSON"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "huge.json: not valid JSON: number overflow"));
   EXPECT_TRUE(world.Roots().empty());
+}
+
+// Each level of children costs the builder stack; a hostile document 2,000 deep must not overflow it.
+TEST_F(Documents, ChildrenNestedTooDeepAreLeftOutWithOneLineNamingTheDocument) {
+  std::string text;
+  constexpr int kLevels = 2000;
+  for (int i = 0; i < kLevels; ++i) text += R"({"name": "L", "children": [)";
+  text += "{}";
+  for (int i = 0; i < kLevels; ++i) text += "]}";
+  LogCapture log;
+  SceneObject* root = loader.InstantiateText(text, "deep.json");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "deep.json: objects nested more than 256 deep"));
+  int depth = 0;
+  for (const SceneObject* o = root; o->GetChildCount() > 0; o = o->Children().front().get()) ++depth;
+  EXPECT_EQ(depth, 256);
 }

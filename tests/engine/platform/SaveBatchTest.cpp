@@ -84,7 +84,11 @@ TEST(SaveJournalText, EveryKindOfBytesComesBackAndEveryCutShortTextIsRefused) {
     EXPECT_EQ(SaveJournal::Decode(text.substr(0, length)), std::nullopt) << length;
   for (const std::string& bad : std::vector<std::string>{text + "x", "brackmere save journal 2\n0\nend\n", "brackmere save journal 1\n1\nend\n",
                                 "brackmere save journal 1\n-1\nend\n", "brackmere save journal 1\n1\na\n99\nab\nend\n",
-                                "brackmere save journal 1\n1\n\n0\n\nend\n"})
+                                "brackmere save journal 1\n1\n\n0\n\nend\n",
+                                // A length that wraps to nothing when one is added to it.
+                                "brackmere save journal 1\n1\na.txt\n18446744073709551615\nend\n",
+                                // Lengths written other than Encode writes them.
+                                "brackmere save journal 1\n01\na.txt\n1\nx\nend\n", "brackmere save journal 1\n1\na.txt\n01\nx\nend\n"})
     EXPECT_EQ(SaveJournal::Decode(bad), std::nullopt) << bad;
 }
 
@@ -216,7 +220,8 @@ TEST(SaveBatch, ABatchIsReadAsWrittenNestsAndMergesWithTheQueueUnderWriteBehind)
 
 TEST(SaveBatch, ADamagedJournalIsSetAsideAndTheFilesStayAsTheyAre) {
   const std::string outside = SaveJournal::Encode({{"../outside.txt", "x"}, {"e1.txt", "e1.txt of new"}});
-  for (const std::string& journal : {std::string("brackmere save journal 1\n3\nprogress"), outside}) {
+  const std::string hugeLength = "brackmere save journal 1\n1\ne1.txt\n18446744073709551615\nend\n";
+  for (const std::string& journal : {std::string("brackmere save journal 1\n3\nprogress"), outside, hugeLength}) {
     TempFolder temp;
     {
       Storage storage(temp / "data");

@@ -115,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"white space only", " \n\t", {}, false}),
     CaseName);
 
+// The value taken on trust is still read as before, but the first problem names its line and key,
+// not the key the misread rest of the table makes up.
+TEST(CJson, AValueWithoutQuotesIsReportedOnItsLine) {
+  const Read read = ReadExact("{\n  \"a\": \"x\",\n  \"b\": 5,\n  \"c\": \"y\"\n}");
+  EXPECT_EQ(read.pairs, (Pairs{{"a", "x"}, {"b", ",\n  "}}));
+  ASSERT_FALSE(read.problems.empty());
+  EXPECT_EQ(read.problems.front(), "line 3: the value of \"b\" is not quoted");
+}
+
 TEST(CJson, ProblemsSayWhereTheTextWasCutOff) {
   EXPECT_EQ(ReadExact(R"({"a":"b)").problems, (std::vector<std::string>{"the text ends inside the value of \"a\""}));
   EXPECT_EQ(ReadExact(R"({"a)").problems, (std::vector<std::string>{"the text ends inside a key"}));

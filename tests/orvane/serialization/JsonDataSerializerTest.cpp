@@ -142,6 +142,15 @@ TEST_F(JsonDataSerializerTest, ANumberThatJsonCannotHoldIsSavedAsNullAndReadsAsI
   EXPECT_TRUE(temp.Names("data") == std::vector<std::string>{"settingsdata.txt"});
 }
 
+// A float cannot hold 1e39: such a file is not a record the game wrote, and is kept aside.
+TEST_F(JsonDataSerializerTest, ANumberBeyondAFloatIsARefusedRecord) {
+  const std::string text = R"({"FxVolume":1e39,"BgmVolume":0.5,"Lang":"en"})";
+  temp.Write("data/settingsdata.txt", text);
+  EXPECT_EQ(serializer.Load<SettingsRec>(PathOf("settingsdata.txt")), std::nullopt);
+  EXPECT_EQ(FileText("settingsdata.txt.corrupt"), text);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "expected a number a float can hold"));
+}
+
 TEST_F(JsonDataSerializerTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
   MixedRec record;
   record.m_title = "ab\xff\xc3";
