@@ -91,4 +91,24 @@ TEST(PlaceBackground, IsDrawnAtItsOwnProportionsAndCoversTheCanvasFromFourThreeT
   }
 }
 
+// A stray group end leaves what follows it outside the group and its fill: the garden drew its
+// farthest ivy black so, at the left edge of a wide screen.
+TEST(PlaceBackground, PictureClosesEachGroupItOpensAndNoOther) {
+  for (const Place& c : kPlaces) {
+    SCOPED_TRACE(c.picture);
+    std::ifstream in(AssetsDir() / (std::string(c.picture) + ".svg"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    ASSERT_FALSE(s.empty());
+    const std::regex group("<g[ >]|</g>");
+    int depth = 0;
+    for (std::sregex_iterator it(s.begin(), s.end(), group), end; it != end; ++it) {
+      depth += it->str() == "</g>" ? -1 : 1;
+      ASSERT_GE(depth, 0) << "a group end without a group, at " << it->position();
+    }
+    EXPECT_EQ(depth, 0);
+  }
+}
+
 }  // namespace
