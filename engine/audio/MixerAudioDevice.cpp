@@ -94,12 +94,17 @@ bool MixerAudioDevice::Play(int voice, const std::string& clip, bool loop) {
   if (it == m_chunks.end() || voice < 0) return false;
   EnsureChannel(voice);
   if (!HasChannel(voice)) return false;
-  if (Mix_PlayChannel(voice, it->second.chunk, loop ? -1 : 0) < 0) {
+  // A clip started while everything is held waits with the rest. The mixer runs on the audio
+  // thread: it is held off between the start and the pause, or a short clip could play out in
+  // between (SDL's audio lock may be taken again inside the mixer's own calls).
+  SDL_LockAudio();
+  const bool started = Mix_PlayChannel(voice, it->second.chunk, loop ? -1 : 0) >= 0;
+  if (started && m_paused) Mix_Pause(voice);
+  SDL_UnlockAudio();
+  if (!started) {
     Log::Error("cannot play the sound " + clip + ": " + Mix_GetError());
     return false;
   }
-  // A clip started while everything is held waits with the rest.
-  if (m_paused) Mix_Pause(voice);
   return true;
 }
 
