@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "engine/render/Font.h"
@@ -25,12 +26,19 @@ bool IsDropped(uint32_t c) {
          c == 0x2029;
 }
 
-bool IsClusterBoundary(std::string_view text, size_t pos) {
-  return pos == 0 || pos == text.size() || NextGraphemeBoundary(text, PreviousGraphemeBoundary(text, pos)) == pos;
+// Whether a line may end at `end`: where a cluster ends, or where only dropped blanks follow up to
+// that (a blank after a prepended mark is in the mark's cluster, and a soft break drops it).
+bool IsLineEnd(std::string_view text, const std::vector<bool>& boundaries, size_t end) {
+  for (size_t pos = end; !boundaries[pos];)
+    if (!IsDropped(DecodeUtf8(text, pos))) return false;
+  return true;
 }
 
 // Finds each line in `text` after the last, with only dropped characters between them.
 void CheckLinesGiveBackText(std::string_view text, const TextBlock& block) {
+  std::vector<bool> boundaries(text.size() + 1, false);
+  boundaries[0] = true;
+  for (size_t pos = 0; pos < text.size();) boundaries[pos = NextGraphemeBoundary(text, pos)] = true;
   size_t cursor = 0;
   for (const TextLine& line : block.lines) {
     size_t at = cursor;
@@ -40,9 +48,9 @@ void CheckLinesGiveBackText(std::string_view text, const TextBlock& block) {
         Fuzz::Fail("a line is not the text's next characters: '" + line.text + "'");
       at = next;
     }
-    Fuzz::Check(IsClusterBoundary(text, at), "a line starts inside a grapheme cluster: '" + line.text + "'");
+    Fuzz::Check(boundaries[at], "a line starts inside a grapheme cluster: '" + line.text + "'");
     cursor = at + line.text.size();
-    Fuzz::Check(IsClusterBoundary(text, cursor), "a line ends inside a grapheme cluster: '" + line.text + "'");
+    Fuzz::Check(IsLineEnd(text, boundaries, cursor), "a line ends inside a grapheme cluster: '" + line.text + "'");
   }
   for (size_t pos = cursor; pos < text.size();)
     if (!IsDropped(DecodeUtf8(text, pos)))
