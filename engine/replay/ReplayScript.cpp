@@ -72,10 +72,11 @@ ReplayParseResult ParseReplay(const std::string& text) {
   int lineNumber = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++lineNumber;
-    // "#" starts a comment only at the start of a line or after white space, so texts may hold "#".
+    // "#" starts a comment only at the start of a line or after white space (the blanks Trim takes,
+    // so no text or path can start with "#"), so texts may hold "#".
     std::string line = raw;
     for (size_t i = 0; i < line.size(); ++i)
-      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t' || line[i - 1] == '\r')) {
         line.resize(i);
         break;
       }

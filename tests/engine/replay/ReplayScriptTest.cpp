@@ -114,3 +114,15 @@ TEST(ReplayScript, NumbersAtTheirBoundsAreSteps) {
   EXPECT_FLOAT_EQ(r.steps[3].x, -MaxReplayDistance);
   EXPECT_FLOAT_EQ(r.steps[3].y, MaxReplayDistance);
 }
+
+// "#" starts a comment after any blank that trimming takes, a carriage return too: a text left
+// starting with "#" could not be written back as a step.
+TEST(ReplayScript, CommentsStartAfterEveryBlank) {
+  const auto r = ParseReplay("expect-text Canvas/T \r# a note\ntype \r#x\ntype a#b\n");
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].find("line 2: type needs a text"), std::string::npos) << r.errors[0];
+  ASSERT_EQ(r.steps.size(), 2u);
+  EXPECT_EQ(r.steps[0].path, "Canvas/T");
+  EXPECT_EQ(r.steps[0].text, "");
+  EXPECT_EQ(r.steps[1].text, "a#b");
+}
