@@ -3,6 +3,7 @@
 //   === progressdata.txt\n{"m_currentScene":"e2"}\n=== savejournal.txt\n...
 // No start-up may crash; a record that was refused is kept whole under the name the log gives; and
 // a second start over what the first left refuses nothing, since the game wrote all of it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -72,11 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       SplitFiles(std::string_view(reinterpret_cast<const char*>(data), size));
   TempFolder temp;
   for (const auto& [name, bytes] : files) temp.Write("data/" + name, bytes);
-  // What the game reads: a journal that decodes is written over the files first.
+  // What the game reads: a journal that decodes, and names only files of the folder other than
+  // itself, is written over the files first; any other journal is set aside.
   std::map<std::string, std::string> read = files;
   if (auto journal = files.find("savejournal.txt"); journal != files.end())
-    if (auto saved = Engine::SaveJournal::Decode(journal->second))
-      for (const auto& [name, bytes] : *saved) read[name] = bytes;
+    if (auto saved = Engine::SaveJournal::Decode(journal->second)) {
+      const auto named = [](const auto& file) {
+        return Engine::RelativePathProblem(file.first).empty() && file.first != "savejournal.txt";
+      };
+      if (std::all_of(saved->begin(), saved->end(), named))
+        for (const auto& [name, bytes] : *saved) read[name] = bytes;
+    }
   const std::string folder = temp / "data";
   {
     Engine::LogCapture log;

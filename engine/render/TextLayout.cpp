@@ -43,17 +43,39 @@ struct BreakPoint {
   bool mandatory;
 };
 
+// The text as the line breaker's library is given it, byte for byte as long: that library aborts on
+// regional indicators (the halves of a flag), which it has no rules for, and its lenient decoder
+// reads some malformed bytes as them. A flag's half is given as a letter of the same length
+// (U+1D400), so a run of flags breaks like a word, and a malformed byte as a letter too.
+std::string ForLineBreaker(std::string_view text) {
+  std::string safe;
+  safe.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t start = pos;
+    uint32_t c = 0;
+    if (!DecodeValidUtf8(text, pos, c)) safe += 'x';
+    else if (c >= 0x1F1E6 && c <= 0x1F1FF) safe += "\xF0\x9D\x90\x80";
+    else safe += text.substr(start, pos - start);
+  }
+  return safe;
+}
+
 std::vector<BreakPoint> BreakPoints(std::string_view text) {
   static std::once_flag initialised;
   std::call_once(initialised, init_linebreak);
   std::vector<char> breaks(text.size());
   const std::string& tag = CurrentLanguage().lineBreakTag;
-  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), tag.empty() ? nullptr : tag.c_str(),
+  const std::string safe = ForLineBreaker(text);
+  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(safe.data()), safe.size(), tag.empty() ? nullptr : tag.c_str(),
                       breaks.data());
+  // Line breaking allows a break between a space and a mark on it, which are one cluster to a
+  // reader: a break is taken only where a cluster ends.
   std::vector<BreakPoint> points;
-  for (size_t i = 0; i < breaks.size(); ++i)
-    if (breaks[i] == LINEBREAK_MUSTBREAK || breaks[i] == LINEBREAK_ALLOWBREAK)
-      points.push_back({i + 1, breaks[i] == LINEBREAK_MUSTBREAK});
+  for (size_t end = 0; end < text.size();) {
+    end = NextGraphemeBoundary(text, end);
+    const char kind = breaks[end - 1];
+    if (kind == LINEBREAK_MUSTBREAK || kind == LINEBREAK_ALLOWBREAK) points.push_back({end, kind == LINEBREAK_MUSTBREAK});
+  }
   // The end of the text is always a mandatory break; no line follows it unless the text ends with a
   // line break (then an empty last line does).
   if (!points.empty() && points.back().end == text.size() && WithoutLineEnd(text).size() == text.size())

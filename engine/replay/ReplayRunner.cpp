@@ -59,6 +59,13 @@ namespace {
 std::string Pixels(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
 std::string Size(const Rect& r) { return Pixels(r.width) + "×" + Pixels(r.height) + " px"; }
 
+// A frame count from a step's seconds: a script's numbers are bounded, but a step built in code may
+// hold anything, and a float beyond int's range (or NaN) does not convert.
+int WholeFrames(float frames) {
+  if (!(frames > 0)) return 0;
+  return frames >= static_cast<float>(MaxReplayFrames) ? MaxReplayFrames : static_cast<int>(frames);
+}
+
 }  // namespace
 
 std::optional<Vec2> ReplayRunner::PressPoint(const ReplayStep& step, const SceneObject& object) {
@@ -122,7 +129,7 @@ void ReplayRunner::Tap(Vec2 screen) {
 }
 
 void ReplayRunner::Drag(Vec2 from, Vec2 by, float seconds) {
-  const int frames = std::max(2, static_cast<int>(std::ceil(seconds / m_app.Options().fixedFrameTime)));
+  const int frames = std::max(2, WholeFrames(std::ceil(seconds / m_app.Options().fixedFrameTime)));
   m_app.QueuePointer({PointerInput::Phase::Down, 0, from});
   m_app.RunFrames(1);
   for (int i = 1; i <= frames; ++i) {
@@ -135,7 +142,7 @@ void ReplayRunner::Drag(Vec2 from, Vec2 by, float seconds) {
 
 void ReplayRunner::RunSeconds(float seconds) {
   const float frame = m_app.Options().fixedFrameTime;
-  m_app.RunFrames(static_cast<int>(std::ceil(seconds / frame - 1e-4f)));
+  m_app.RunFrames(WholeFrames(std::ceil(seconds / frame - 1e-4f)));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/replay/ReplayScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -14,11 +15,18 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-bool ParseFloat(const std::string& s, float& out) {
+// A number within [low, high]; "inf" and "nan" are refused like any other out-of-range value.
+bool ParseNumber(const std::string& s, float& out, float low, float high) {
   const char* end = s.data() + s.size();
-  auto r = std::from_chars(s.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end;
+  float value = 0;
+  auto r = std::from_chars(s.data(), end, value);
+  if (r.ec != std::errc() || r.ptr != end || !(value >= low && value <= high)) return false;
+  out = value;
+  return true;
 }
+
+bool ParseDistance(const std::string& s, float& out) { return ParseNumber(s, out, -MaxReplayDistance, MaxReplayDistance); }
+bool ParseSeconds(const std::string& s, float& out) { return ParseNumber(s, out, 0, MaxReplaySeconds); }
 
 // Splits off the first word; the rest keeps its inner spaces.
 std::pair<std::string, std::string> SplitWord(const std::string& s) {
@@ -64,10 +72,11 @@ ReplayParseResult ParseReplay(const std::string& text) {
   int lineNumber = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++lineNumber;
-    // "#" starts a comment only at the start of a line or after white space, so texts may hold "#".
+    // "#" starts a comment only at the start of a line or after white space (the blanks Trim takes,
+    // so no text or path can start with "#"), so texts may hold "#".
     std::string line = raw;
     for (size_t i = 0; i < line.size(); ++i)
-      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t' || line[i - 1] == '\r')) {
         line.resize(i);
         break;
       }
@@ -104,13 +113,13 @@ ReplayParseResult ParseReplay(const std::string& text) {
         else fail(word + " takes one argument");
         break;
       case Kind::TapAt:
-        ok = args.size() == 2 && ParseFloat(args[0], step.x) && ParseFloat(args[1], step.y);
+        ok = args.size() == 2 && ParseDistance(args[0], step.x) && ParseDistance(args[1], step.y);
         if (!ok) fail("tap-at takes two numbers: X Y");
         break;
       case Kind::Drag:
         step.seconds = 0.25f;
-        ok = (args.size() == 3 || args.size() == 4) && ParseFloat(args[1], step.x) && ParseFloat(args[2], step.y) &&
-             (args.size() == 3 || (ParseFloat(args[3], step.seconds) && step.seconds >= 0));
+        ok = (args.size() == 3 || args.size() == 4) && ParseDistance(args[1], step.x) && ParseDistance(args[2], step.y) &&
+             (args.size() == 3 || ParseSeconds(args[3], step.seconds));
         if (ok) step.path = args[0];
         else fail(word + " takes PATH DX DY [SECONDS]");
         break;
@@ -120,19 +129,20 @@ ReplayParseResult ParseReplay(const std::string& text) {
         if (!ok) fail("type needs a text");
         break;
       case Kind::Wait:
-        ok = args.size() == 1 && ParseFloat(args[0], step.seconds) && step.seconds >= 0;
-        if (!ok) fail("wait takes a number of seconds");
+        ok = args.size() == 1 && ParseSeconds(args[0], step.seconds);
+        if (!ok) fail("wait takes a number of seconds up to " + std::to_string(static_cast<int>(MaxReplaySeconds)));
         break;
       case Kind::Frames: {
+        // Bounded before the conversion, which is undefined for a float beyond int's range.
         float n = 0;
-        ok = args.size() == 1 && ParseFloat(args[0], n) && n >= 0 && n == static_cast<float>(static_cast<int>(n));
-        step.frames = static_cast<int>(n);
-        if (!ok) fail("frames takes a whole number");
+        ok = args.size() == 1 && ParseNumber(args[0], n, 0, static_cast<float>(MaxReplayFrames)) && n == std::floor(n);
+        if (ok) step.frames = static_cast<int>(n);
+        else fail("frames takes a whole number up to " + std::to_string(MaxReplayFrames));
         break;
       }
       case Kind::ExpectValue:
         // PATH VALUE: the slider's value, within 0.01.
-        ok = args.size() == 2 && ParseFloat(args[1], step.x);
+        ok = args.size() == 2 && ParseDistance(args[1], step.x);
         if (ok) step.path = args[0];
         else fail("expect-value takes PATH VALUE");
         break;

@@ -33,6 +33,12 @@
 
 namespace Engine {
 
+// The farthest a replay's numbers reach. Beyond them a number is a slip (a frame count of days, a
+// point far off any canvas), and a frame count past int's range would not convert at all.
+inline constexpr int MaxReplayFrames = 10'000'000;
+inline constexpr float MaxReplaySeconds = 100'000.0f;
+inline constexpr float MaxReplayDistance = 1'000'000.0f;
+
 struct ReplayStep {
   enum class Kind { Tap, TapAt, Drag, Type, Key, Wait, Frames, ExpectText, ExpectValue, ExpectActive, ExpectInactive, ExpectVisible, ExpectHidden, ExpectScene, ExpectSound, ExpectNoSound, Screenshot };
   Kind kind = Kind::Frames;

@@ -144,6 +144,10 @@ TEST_F(Layout, LinesBreakWhereTheLanguageAllows) {
       {"not before a full stop", "日本語。", "日本語", {"日本", "語。"}},
       {"not inside a number", "room 1,000", "room 1,0", {"room", "1,000"}},
       {"not before an exclamation mark", "Va bene !", "Va bene", {"Va", "bene !"}},
+      // Flags (pairs of regional indicators) once aborted the line breaker: they break like a word.
+      {"flags as a word", "Ann \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",
+       "Ann \xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",
+       {"Ann", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA"}},
   };
   for (const Case& c : cases) {
     const TextBlock block = Lay(c.text, {Width(c.room) + 1, 1000});
@@ -151,6 +155,17 @@ TEST_F(Layout, LinesBreakWhereTheLanguageAllows) {
     EXPECT_FALSE(block.IsMisfit()) << c.what;
     EXPECT_EQ(block.fontSize, kSize) << c.what;
   }
+}
+
+// Line breaking allows a break between a space and a mark on it; to a reader they are one character,
+// so the line does not start with the mark alone.
+TEST_F(Layout, NoBreakBetweenASpaceAndItsMark) {
+  const std::string mark = "\xCC\x81";
+  // Room for "ab" and not for what follows: the text shrinks rather than break there.
+  const TextBlock block = Lay("ab " + mark + "cd", {Width("ab " + mark) + 1, 1000});
+  ASSERT_FALSE(block.lines.empty());
+  EXPECT_EQ(block.lines[0].text, "ab " + mark + "cd");
+  EXPECT_LT(block.fontSize, kSize);
 }
 
 TEST_F(Layout, BreaksNeverSplitAMultiByteCharacter) {

@@ -77,6 +77,23 @@ TEST(ReplayScript, BadLinesAreReportedWithTheirNumbers) {
       {"expect-text", "expect-text takes PATH TEXT"},
       {"expect-value Canvas/Slider", "expect-value takes PATH VALUE"},
       {"expect-value Canvas/Slider half", "expect-value takes PATH VALUE"},
+      // Every number is finite and bounded: a frame count beyond int's range was once converted
+      // anyway (undefined), and infinite or huge times and points are slips, not steps.
+      {"frames 6666e6", "frames takes a whole number"},
+      {"frames -5e9", "frames takes a whole number"},
+      {"frames inf", "frames takes a whole number"},
+      {"frames nan", "frames takes a whole number"},
+      {"frames 10000001", "frames takes a whole number"},
+      {"wait inf", "wait takes a number"},
+      {"wait nan", "wait takes a number"},
+      {"wait 1e30", "wait takes a number"},
+      {"drag Canvas/P 1 2 inf", "drag takes PATH DX DY"},
+      {"drag Canvas/P 1 2 1e9", "drag takes PATH DX DY"},
+      {"drag Canvas/P nan 2", "drag takes PATH DX DY"},
+      {"drag-small Canvas/P 1 -inf", "drag-small takes PATH DX DY"},
+      {"tap-at inf 540", "tap-at takes two numbers"},
+      {"tap-at 960 -1e38", "tap-at takes two numbers"},
+      {"expect-value Canvas/Slider nan", "expect-value takes PATH VALUE"},
   };
   for (const Case& c : cases) {
     const auto r = ParseReplay(std::string("frames 1\n") + c.line + "\n");
@@ -85,4 +102,27 @@ TEST(ReplayScript, BadLinesAreReportedWithTheirNumbers) {
     EXPECT_NE(r.errors[0].find(c.problem), std::string::npos) << r.errors[0];
     EXPECT_EQ(r.steps.size(), 1u);
   }
+}
+
+TEST(ReplayScript, NumbersAtTheirBoundsAreSteps) {
+  const auto r = ParseReplay("frames 10000000\nframes 1e3\nwait 100000\ndrag Canvas/P -1e6 1e6 100000\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  ASSERT_EQ(r.steps.size(), 4u);
+  EXPECT_EQ(r.steps[0].frames, MaxReplayFrames);
+  EXPECT_EQ(r.steps[1].frames, 1000);
+  EXPECT_FLOAT_EQ(r.steps[2].seconds, MaxReplaySeconds);
+  EXPECT_FLOAT_EQ(r.steps[3].x, -MaxReplayDistance);
+  EXPECT_FLOAT_EQ(r.steps[3].y, MaxReplayDistance);
+}
+
+// "#" starts a comment after any blank that trimming takes, a carriage return too: a text left
+// starting with "#" could not be written back as a step.
+TEST(ReplayScript, CommentsStartAfterEveryBlank) {
+  const auto r = ParseReplay("expect-text Canvas/T \r# a note\ntype \r#x\ntype a#b\n");
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].find("line 2: type needs a text"), std::string::npos) << r.errors[0];
+  ASSERT_EQ(r.steps.size(), 2u);
+  EXPECT_EQ(r.steps[0].path, "Canvas/T");
+  EXPECT_EQ(r.steps[0].text, "");
+  EXPECT_EQ(r.steps[1].text, "a#b");
 }

@@ -41,8 +41,22 @@ TEST(CharacterName, TypedNamesBecomeWhatIsKeptOrNothing) {
       {"a flag is one character", std::string(23, 'x') + flag + flag, std::string(23, 'x') + flag},
       {"a letter keeps its accent at the cut", accents, accents.substr(0, 24 * accented.size())},
       {"a cut does not leave a trailing space", std::string(23, 'x') + " yz", std::string(23, 'x')},
+      {"nor an ideographic space", std::string(23, 'x') + "\xE3\x80\x80yz", std::string(23, 'x')},
+      {"nor a no-break space", std::string(23, 'x') + "\xC2\xA0yz", std::string(23, 'x')},
+      // A prepended mark joins the blank after it into one cluster: the blank still goes.
+      {"nor a blank closing a cluster", std::string(23, 'x') + "\xD8\x80\xE3\x80\x80yz", std::string(23, 'x') + "\xD8\x80"},
+      {"nor a blank with a joiner", "Ann\xC2\xA0\xE2\x80\x8D", "Ann"},
+      {"a joiner at the start joins nothing", "\xE2\x80\x8D Ann", "Ann"},
+      {"an accent on a blank is drawn and kept", "Ann \xCC\x81", "Ann \xCC\x81"},
+      {"an emoji keeps its presentation selector", "Ann \xE2\x9D\xA4\xEF\xB8\x8F", "Ann \xE2\x9D\xA4\xEF\xB8\x8F"},
   };
-  for (const Case& c : cases) EXPECT_EQ(CharacterName::Clean(c.typed), c.kept) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CharacterName::Clean(c.typed), c.kept) << c.what;
+    // A kept name is kept as it is.
+    if (c.kept) {
+      EXPECT_EQ(CharacterName::Clean(*c.kept), c.kept) << c.what;
+    }
+  }
 }
 
 }  // namespace
