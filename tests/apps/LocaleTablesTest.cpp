@@ -29,7 +29,7 @@ const std::vector<std::string> kCodeIds = {
     "menu_subtitle",    "menu_play",        "menu_settings",          "menu_reset",
     "settings_title",
     "settings_music",   "settings_effects", "settings_language",      "settings_close",
-    "alert_yes",        "alert_no",         "alert_loading",          "alert_reset_title",
+    "alert_yes",        "alert_no",         "alert_reset_title",
     "alert_reset_game", "alert_skip_puzzle", "alert_skip_need_item",  "alert_skip_need_note",
     // The workshop's status line: "workshop_solved_" and the id of the puzzleable solved.
     "workshop_solved_laserpath", "workshop_solved_tictactoe",
