@@ -46,10 +46,10 @@ struct SceneBuilderRun : ::testing::Test {
     for (const std::string& name : templates) request.entities.push_back({name, DefaultEntityId(name), false});
     return request;
   }
-  int RunIt(const BuildRequest& request) {
+  int RunIt(const BuildRequest& request, Engine::FileSystem& fs = Engine::RealFileSystem()) {
     out.str("");
     err.str("");
-    return Quenby::Brackmere::SceneBuilder::Run(request, out, err);
+    return Quenby::Brackmere::SceneBuilder::Run(request, out, err, fs);
   }
 };
 
@@ -139,6 +139,18 @@ TEST_F(SceneBuilderRun, AFolderThatCannotBeWrittenGivesAnErrorLineAndNoSuccessLi
     EXPECT_NE(err.str().find("could not be saved to"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("blocker"), std::string::npos) << err.str();
   }
+}
+
+// A disk that refuses the final step of the replacement: the old record stays whole.
+TEST_F(SceneBuilderRun, AWriteRefusedHalfWayKeepsTheOldRecordAndReportsTheFailure) {
+  ASSERT_EQ(RunIt(Request("p1", {"Cellar"})), kSaved);
+  const std::string before = temp.Read("scenedata/p1.txt");
+  Engine::FaultyFileSystem disk(Engine::RealFileSystem());
+  disk.Add({Engine::FaultyFileSystem::Step::Rename, std::errc::no_space_on_device});
+  EXPECT_EQ(RunIt(Request("p1", {"Hall", "Cellar"}), disk), kNotSaved);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("p1.txt"), std::string::npos) << err.str();
+  EXPECT_EQ(temp.Read("scenedata/p1.txt"), before);
 }
 
 TEST_F(SceneBuilderRun, KeepsARecordItDidNotWriteUnlessForced) {
