@@ -113,8 +113,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, const s
   if (!result.error.empty() || result.help) return result;
   for (const std::string& name : alwaysAccessible) {
     bool found = false;
-    for (EntityLayout& entity : request.entities)
-      if (entity.templateName == name) found = entity.alwaysAccessible = true;
+    for (EntityLayout& entity : request.entities) {
+      if (entity.templateName != name) continue;
+      entity.alwaysAccessible = true;
+      found = true;
+    }
     if (!found) result.error = "--always-accessible " + name + " names no --entity";
   }
   if (request.sceneId.empty() && result.error.empty()) result.error = "--scene is missing";
