@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "engine/backend/Application.h"
@@ -16,6 +14,7 @@
 #include "engine/content/MethodRegistry.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/replay/ReplayScript.h"
 #include "engine/resources/Resources.h"
@@ -71,15 +70,6 @@ std::string FindContentRoot(const std::string& programPath) {
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
-
 void PrintFrameTimes(const Engine::Application& app) {
   const Engine::FrameTimes& times = app.GetFrameTimes();
   if (times.frames == 0) return;
@@ -93,7 +83,7 @@ int RunHeadless(Engine::Application& app, const CommandLine& options) {
   int failures = 0;
   if (!options.replayFile.empty()) {
     std::string text;
-    if (!ReadFile(options.replayFile, text)) {
+    if (Engine::PosixFileSystem().ReadFile(options.replayFile, text)) {
       std::cerr << "brackmere: cannot read the replay " << options.replayFile << "\n";
       return kBadInput;
     }

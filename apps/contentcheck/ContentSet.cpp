@@ -1,25 +1,16 @@
 // Reads an assets folder strictly: the game's own readers forgive what the checker reports.
 #include "apps/contentcheck/ContentSet.h"
 
+#include "engine/platform/FileSystem.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Quenby::Brackmere {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool ReadText(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
 
 // The files below `folder` with one of the extensions, sorted, as paths relative to `root`.
 std::vector<std::string> FilesBelow(const fs::path& root, const std::string& folder, const std::string& extension,
@@ -42,7 +33,7 @@ std::vector<std::string> FilesBelow(const fs::path& root, const std::string& fol
 
 bool ParseStrict(const fs::path& root, const std::string& file, Json& json, Findings& findings) {
   std::string text;
-  if (!ReadText(root / file, text)) {
+  if (Engine::PosixFileSystem().ReadFile((root / file).string(), text)) {
     findings.Add(file, "file", "cannot be read");
     return false;
   }
