@@ -159,8 +159,8 @@ int Play(const RulesCore& core, const std::vector<std::string>& args, std::ostre
   std::vector<std::string> moves;
   bool solve = false;
   for (size_t i = 1; i < args.size(); ++i) {
-    if ((args[i] == "--state" || args[i] == "--move") && i + 1 < args.size())
-      (args[i] == "--state" ? stateSource : moves.emplace_back()) = args[++i];
+    if (args[i] == "--state" && i + 1 < args.size()) stateSource = args[++i];
+    else if (args[i] == "--move" && i + 1 < args.size()) moves.push_back(args[++i]);
     else if (args[i] == "--solve") solve = true;
     else {
       err << "puzzlelab: unexpected argument '" << args[i] << "' (see --help)\n";
