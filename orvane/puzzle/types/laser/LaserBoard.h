@@ -106,6 +106,8 @@ class LaserBoard {
   // target lies outside the board. Its path is empty until traced.
   int32_t AddBeam(const Beam& beam);
   size_t BeamCount() const { return m_beams.size(); }
+  // The beam as added; the index must be below BeamCount().
+  const Beam& BeamAt(size_t beam) const { return m_beams[beam]; }
 
   // Traces every beam afresh from its start.
   void TraceAll();

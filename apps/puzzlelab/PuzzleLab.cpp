@@ -1,0 +1,274 @@
+// The puzzle lab's commands and its reading of the puzzles placed in the game's templates.
+#include "apps/puzzlelab/PuzzleLab.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "apps/brackmere/Game.h"
+#include "engine/content/AssetLoaders.h"
+#include "engine/content/Document.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "orvane/puzzle/types/laser/LaserPathGrid.h"
+#include "orvane/puzzle/types/laser/LaserPathMover.h"
+#include "orvane/puzzle/types/laser/LaserRules.h"
+#include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
+#include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
+#include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+
+namespace PuzzleLab {
+
+using Orvane::Puzzle::RulesCore;
+using Orvane::Puzzle::RulesJson;
+using Orvane::Puzzle::RulesRegistry;
+
+namespace {
+
+constexpr const char* kTemplateFolders[] = {"templates/puzzles", "templates/places", "templates/workshop"};
+
+// The laser board as PuzzleLaserPath builds it at its start: its active cells row by row, each
+// cell's blocked sides and mover, and the beams between cells.
+RulesJson LaserStart(const Orvane::Puzzle::PuzzleLaserPath& puzzle, std::string& error) {
+  using Orvane::Puzzle::LaserPathGrid;
+  Engine::SceneObject* root = puzzle.GetSceneObject();
+  std::vector<const LaserPathGrid*> grids;
+  for (LaserPathGrid* grid : root->GetComponents<LaserPathGrid>(Engine::Search::All)) {
+    bool active = true;
+    for (Engine::SceneObject* o = grid->GetSceneObject(); o && o != root; o = o->GetParent())
+      active = active && o->IsActiveSelf();
+    if (active) grids.push_back(grid);
+  }
+  const int32_t rows = puzzle.m_totalRow, cols = puzzle.m_totalCol;
+  if (rows < 1 || cols < 1 || grids.size() != static_cast<size_t>(rows) * static_cast<size_t>(cols)) {
+    error = std::to_string(grids.size()) + " cells for a board of " + std::to_string(rows) + " x " + std::to_string(cols);
+    return nullptr;
+  }
+  Orvane::Puzzle::LaserBoard board(rows, cols);
+  for (size_t k = 0; k < grids.size(); ++k) {
+    Orvane::Puzzle::LaserBoard::Cell& cell = *board.CellAt(static_cast<int32_t>(k) / cols, static_cast<int32_t>(k) % cols);
+    cell.m_blocker = grids[k]->m_blocker;
+    if (auto* mover = grids[k]->GetSceneObject()->GetComponentInChildren<Orvane::Puzzle::LaserPathMover>())
+      cell.m_mover = mover->ToBoardMover();
+  }
+  const auto indexOf = [&](const LaserPathGrid* grid) {
+    return static_cast<int32_t>(std::find(grids.begin(), grids.end(), grid) - grids.begin());
+  };
+  for (const auto& beam : puzzle.m_gridStarterData) {
+    const int32_t start = indexOf(beam.m_gridStarter), target = indexOf(beam.m_gridTarget);
+    if (start >= static_cast<int32_t>(grids.size()) || target >= static_cast<int32_t>(grids.size())) {
+      error = "a beam without a start or target among the board's cells";
+      return nullptr;
+    }
+    board.AddBeam({start / cols, start % cols, beam.m_startDirection, target / cols, target % cols});
+  }
+  return Orvane::Puzzle::LaserRules().StateToJson(board);
+}
+
+// The tic-tac-toe puzzle always starts on an empty board, the player to move.
+RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::string& error) {
+  constexpr int32_t width = Orvane::Puzzle::PuzzleTicTacToe::kWidth;
+  if (puzzle.m_units.size() != static_cast<size_t>(width * width)) {
+    error = std::to_string(puzzle.m_units.size()) + " cells authored for a board of " + std::to_string(width * width);
+    return nullptr;
+  }
+  return Orvane::Puzzle::TicTacToeRules().StateToJson(Orvane::Puzzle::TicTacToeBoard(width));
+}
+
+template <class Puzzle, class Start>
+void Collect(Engine::SceneObject* root, const std::string& file, const char* type, Start start,
+             std::vector<PlacedPuzzle>& found) {
+  for (Puzzle* puzzle : root->GetComponents<Puzzle>(Engine::Search::All)) {
+    PlacedPuzzle placed{file + ": " + puzzle->GetSceneObject()->GetPath(), type, nullptr, {}};
+    placed.start = start(*puzzle, placed.error);
+    found.push_back(std::move(placed));
+  }
+}
+
+// A state given as a file's text, or standard input for "-".
+bool ReadStateText(const std::string& source, std::string& text) {
+  if (source == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::ifstream file(source);
+  if (!file) return false;
+  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
+}
+
+std::string Moves(const std::vector<RulesJson>& moves) {
+  std::string text;
+  for (const RulesJson& move : moves) text += (text.empty() ? "" : " ") + move.dump();
+  return text.empty() ? "(none)" : text;
+}
+
+void PrintHelp(std::ostream& out) {
+  out << "usage: puzzlelab TYPE --state FILE|- [--move JSON]... [--solve]\n"
+         "       puzzlelab list\n"
+         "       puzzlelab check [ASSETS_FOLDER]\n"
+         "Plays a puzzle type's rules: reads a state (JSON, from a file or '-' for standard input), applies\n"
+         "each move in turn and prints the state, its legal moves, whether it is solved and, with --solve,\n"
+         "a shortest solution. 'list' names the types; 'check' proves every puzzle placed in the game's\n"
+         "templates solvable from its authored start (default folder: " BRACKMERE_ASSETS_DIR ").\n"
+         "Exit status: 0 done, 1 a puzzle without a solution, 2 a bad state, move, type or argument.\n";
+}
+
+int Check(const std::string& assetsDir, std::ostream& out, std::ostream& err) {
+  if (!std::filesystem::is_directory(assetsDir)) {
+    err << "puzzlelab: no assets folder " << assetsDir << "\n";
+    return kBadInput;
+  }
+  const std::vector<PlacedPuzzle> puzzles = FindPlacedPuzzles(assetsDir);
+  int status = kOk;
+  for (const PlacedPuzzle& puzzle : puzzles) {
+    const RulesCore* core = RulesRegistry::Game().Find(puzzle.type);
+    Orvane::Puzzle::RulesRead<RulesJson> start =
+        puzzle.start.is_null() ? Orvane::Puzzle::RulesRead<RulesJson>{std::nullopt, puzzle.error} : core->ReadState(puzzle.start);
+    if (!start.value) {
+      out << puzzle.where << ": " << puzzle.type << ": NOT SOLVABLE: its start cannot be read: " << start.error << "\n";
+      status = kUnsolvable;
+      continue;
+    }
+    const Orvane::Puzzle::RulesSolution solution = core->Solve(*start.value);
+    if (!solution.found) {
+      out << puzzle.where << ": " << puzzle.type << ": NOT SOLVABLE: " << solution.why << "\n";
+      status = kUnsolvable;
+    } else if (core->HasChance() && !core->IsNeverStuck(*start.value)) {
+      out << puzzle.where << ": " << puzzle.type
+          << ": NOT SOLVABLE: a solution is reachable, but some pick of the game leaves the player without one\n";
+      status = kUnsolvable;
+    } else {
+      out << puzzle.where << ": " << puzzle.type << ": solvable in " << solution.moves.size() << " moves"
+          << (core->HasChance() ? ", and still reachable whatever the game picks" : "") << ": " << Moves(solution.moves) << "\n";
+    }
+  }
+  if (puzzles.empty()) {
+    err << "puzzlelab: no puzzles found in " << assetsDir << "/templates\n";
+    return kBadInput;
+  }
+  return status;
+}
+
+int Play(const RulesCore& core, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string stateSource;
+  std::vector<std::string> moves;
+  bool solve = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--state" && i + 1 < args.size()) stateSource = args[++i];
+    else if (args[i] == "--move" && i + 1 < args.size()) moves.push_back(args[++i]);
+    else if (args[i] == "--solve") solve = true;
+    else {
+      err << "puzzlelab: unexpected argument '" << args[i] << "' (see --help)\n";
+      return kBadInput;
+    }
+  }
+  std::string text;
+  if (stateSource.empty()) {
+    err << "puzzlelab: " << core.TypeName() << " needs --state FILE or --state -\n";
+    return kBadInput;
+  }
+  if (!ReadStateText(stateSource, text)) {
+    err << "puzzlelab: cannot read the state file " << stateSource << "\n";
+    return kBadInput;
+  }
+  const RulesJson parsed = RulesJson::parse(text, nullptr, false);
+  if (parsed.is_discarded()) {
+    err << "puzzlelab: the state in " << stateSource << " is not valid JSON\n";
+    return kBadInput;
+  }
+  Orvane::Puzzle::RulesRead<RulesJson> state = core.ReadState(parsed);
+  if (!state.value) {
+    err << "puzzlelab: bad " << core.TypeName() << " state: " << state.error << "\n";
+    return kBadInput;
+  }
+  for (const std::string& moveText : moves) {
+    const RulesJson moveJson = RulesJson::parse(moveText, nullptr, false);
+    Orvane::Puzzle::RulesRead<RulesJson> move =
+        moveJson.is_discarded() ? Orvane::Puzzle::RulesRead<RulesJson>{std::nullopt, "not valid JSON"} : core.ReadMove(moveJson);
+    if (!move.value) {
+      err << "puzzlelab: bad move " << moveText << ": " << move.error << "\n";
+      return kBadInput;
+    }
+    Orvane::Puzzle::RulesOutcome<RulesJson> next = core.Apply(*state.value, *move.value);
+    if (!next.next) {
+      err << "puzzlelab: move " << move.value->dump() << " refused: " << next.refusal << "\n";
+      return kBadInput;
+    }
+    out << "move: " << move.value->dump() << "\n";
+    state.value = std::move(next.next);
+  }
+  out << "state: " << state.value->dump() << "\n";
+  out << "legal moves: " << Moves(core.LegalMoves(*state.value)) << "\n";
+  out << "solved: " << (core.IsSolved(*state.value) ? "yes" : "no") << "\n";
+  if (solve) {
+    const Orvane::Puzzle::RulesSolution solution = core.Solve(*state.value);
+    if (!solution.found) {
+      out << "solution: none (" << solution.why << ")\n";
+      return kUnsolvable;
+    }
+    out << "solution: " << solution.moves.size() << " moves: " << Moves(solution.moves) << "\n";
+  }
+  return kOk;
+}
+
+}  // namespace
+
+std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
+  Quenby::Brackmere::RegisterGameTypes();
+  Engine::Resources resources(assetsDir);
+  Engine::RegisterAssetLoaders(resources);
+  Engine::World world;
+  world.GetServices().resources = &resources;
+  Engine::SceneObject* holder = world.CreateObject("PuzzleLab");
+  Engine::DocumentLoader loader(world);
+  std::vector<PlacedPuzzle> found;
+  for (const char* folder : kTemplateFolders) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assetsDir) / folder, ec))
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+      const std::string path = std::string(folder) + "/" + file.stem().string();
+      Engine::SceneObject* root = loader.Instantiate(path, holder);
+      if (!root) continue;
+      const std::string shown = path + ".json";
+      Collect<Orvane::Puzzle::PuzzleLaserPath>(root, shown, Orvane::Puzzle::LaserRules::kTypeName, LaserStart, found);
+      Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
+                                               found);
+    }
+  }
+  world.Clear();
+  return found;
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    PrintHelp(args.empty() ? err : out);
+    return args.empty() ? kBadInput : kOk;
+  }
+  if (args[0] == "list") {
+    for (const std::string& name : RulesRegistry::Game().Names()) out << name << "\n";
+    return kOk;
+  }
+  if (args[0] == "check") {
+    if (args.size() > 2) {
+      err << "puzzlelab: check takes one assets folder at most\n";
+      return kBadInput;
+    }
+    return Check(args.size() == 2 ? args[1] : BRACKMERE_ASSETS_DIR, out, err);
+  }
+  const RulesCore* core = RulesRegistry::Game().Find(args[0]);
+  if (!core) {
+    err << "puzzlelab: no puzzle type '" << args[0] << "' (puzzlelab list names them)\n";
+    return kBadInput;
+  }
+  return Play(*core, args, out, err);
+}
+
+}  // namespace PuzzleLab

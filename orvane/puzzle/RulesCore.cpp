@@ -1,0 +1,113 @@
+// The rules cores' shared search and their registry.
+#include "orvane/puzzle/RulesCore.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+#include "orvane/puzzle/types/laser/LaserRules.h"
+#include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+
+namespace Orvane::Puzzle {
+
+RulesSolution RulesCore::Solve(const RulesJson& start, size_t bound) const {
+  RulesSolution solution;
+  // Each state seen, by its canonical text: the state it was reached from and the move that did it.
+  struct Seen {
+    std::string parent;
+    RulesJson move;
+  };
+  std::unordered_map<std::string, Seen> seen;
+  std::deque<RulesJson> frontier;
+  const std::string startKey = start.dump();
+  seen.emplace(startKey, Seen{});
+  frontier.push_back(start);
+  while (!frontier.empty()) {
+    const RulesJson state = std::move(frontier.front());
+    frontier.pop_front();
+    ++solution.explored;
+    if (IsSolved(state)) {
+      for (std::string key = state.dump(); key != startKey;) {
+        const Seen& step = seen.at(key);
+        solution.moves.insert(solution.moves.begin(), step.move);
+        key = step.parent;
+      }
+      solution.found = true;
+      return solution;
+    }
+    if (solution.explored >= bound) {
+      solution.why = "no solution within " + std::to_string(bound) + " states";
+      return solution;
+    }
+    const std::string key = state.dump();
+    for (const RulesJson& move : LegalMoves(state)) {
+      RulesOutcome<RulesJson> out = Apply(state, move);
+      if (!out.next) continue;
+      if (seen.emplace(out.next->dump(), Seen{key, move}).second) frontier.push_back(std::move(*out.next));
+    }
+  }
+  solution.why = "no solution: every one of the " + std::to_string(solution.explored) + " reachable states is unsolved";
+  return solution;
+}
+
+bool RulesCore::IsNeverStuck(const RulesJson& start, size_t bound) const {
+  // Each reachable state's solved flag and the states its moves lead to.
+  std::vector<bool> solved;
+  std::vector<std::vector<size_t>> next;
+  std::unordered_map<std::string, size_t> index;
+  std::vector<RulesJson> states{start};
+  index.emplace(start.dump(), 0);
+  for (size_t at = 0; at < states.size(); ++at) {
+    if (states.size() > bound) return false;
+    const RulesJson state = states[at];
+    solved.push_back(IsSolved(state));
+    next.emplace_back();
+    if (solved.back()) continue;
+    for (const RulesJson& move : LegalMoves(state)) {
+      RulesOutcome<RulesJson> out = Apply(state, move);
+      if (!out.next) continue;
+      auto [it, added] = index.emplace(out.next->dump(), states.size());
+      if (added) states.push_back(std::move(*out.next));
+      next.back().push_back(it->second);
+    }
+  }
+  // Grows the states that can still reach a solved one until nothing more joins.
+  std::vector<bool> canSolve = solved;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (size_t i = 0; i < states.size(); ++i)
+      if (!canSolve[i] && std::any_of(next[i].begin(), next[i].end(), [&](size_t n) { return canSolve[n]; }))
+        canSolve[i] = grew = true;
+  }
+  return std::all_of(canSolve.begin(), canSolve.end(), [](bool b) { return b; });
+}
+
+void RulesRegistry::Add(std::unique_ptr<RulesCore> core) {
+  if (core) {
+    const std::string name = core->TypeName();
+    m_cores[name] = std::move(core);
+  }
+}
+
+const RulesCore* RulesRegistry::Find(const std::string& typeName) const {
+  auto it = m_cores.find(typeName);
+  return it == m_cores.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> RulesRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, core] : m_cores) names.push_back(name);
+  return names;
+}
+
+const RulesRegistry& RulesRegistry::Game() {
+  static const RulesRegistry registry = [] {
+    RulesRegistry r;
+    r.Add(std::make_unique<LaserRules>());
+    r.Add(std::make_unique<TicTacToeRules>());
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace Orvane::Puzzle

@@ -1,0 +1,110 @@
+// The puzzle lab program: its check over the game's assets and over an unsolvable fixture, playing
+// a state with moves, and its exit statuses.
+#include "apps/puzzlelab/PuzzleLab.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct LabRun {
+  int status = -1;
+  std::string out, err;
+};
+
+LabRun RunLab(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  LabRun run;
+  run.status = PuzzleLab::Run(args, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+// A state file in the test's temporary folder.
+std::string StateFile(const std::string& name, const std::string& text) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / ("puzzlelab_" + name + ".json");
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
+  const LabRun run = RunLab({"check", BRACKMERE_ASSETS_DIR});
+  EXPECT_EQ(run.status, PuzzleLab::kOk) << run.out << run.err;
+  for (const char* place : {"templates/places/E3Laser.json: ", "templates/places/E2Planter.json: ",
+                            "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: "})
+    EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
+  EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
+  // One line per puzzle, each found by the game's loader with its authored start.
+  const std::vector<PuzzleLab::PlacedPuzzle> placed = PuzzleLab::FindPlacedPuzzles(BRACKMERE_ASSETS_DIR);
+  EXPECT_EQ(Lines(run.out), placed.size());
+  for (const PuzzleLab::PlacedPuzzle& p : placed) EXPECT_TRUE(p.error.empty()) << p.where << ": " << p.error;
+}
+
+TEST(PuzzleLabTest, CheckFailsOnAnUnsolvableTemplate) {
+  const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab"});
+  EXPECT_EQ(run.status, PuzzleLab::kUnsolvable);
+  EXPECT_EQ(run.out,
+            "templates/puzzles/Unsolvable.json: PuzzleLab/Unsolvable/Board: LaserPath: NOT SOLVABLE: no solution: every "
+            "one of the 2 reachable states is unsolved\n");
+}
+
+TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
+  const std::string state = StateFile("ttt", R"({"cells":[0,0,-1,1,1,-1,-1,-1,-1]})");
+  const LabRun moved = RunLab({"TicTacToe", "--state", state, "--move", R"({"cell":2,"reply":-1})"});
+  EXPECT_EQ(moved.status, PuzzleLab::kOk) << moved.err;
+  EXPECT_EQ(moved.out,
+            "move: {\"cell\":2,\"reply\":-1}\n"
+            "state: {\"cells\":[0,0,0,1,1,-1,-1,-1,-1]}\n"
+            "legal moves: (none)\n"
+            "solved: yes\n");
+  const LabRun solved = RunLab({"TicTacToe", "--state", state, "--solve"});
+  EXPECT_EQ(solved.status, PuzzleLab::kOk) << solved.err;
+  EXPECT_NE(solved.out.find("solved: no\nsolution: 1 moves: {\"cell\":2,\"reply\":-1}\n"), std::string::npos) << solved.out;
+}
+
+TEST(PuzzleLabTest, ListNamesTheTypes) {
+  const LabRun run = RunLab({"list"});
+  EXPECT_EQ(run.status, PuzzleLab::kOk);
+  EXPECT_EQ(run.out, "LaserPath\nTicTacToe\n");
+}
+
+TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {
+  const std::string good = StateFile("good", R"({"cells":[-1,-1,-1,-1,-1,-1,-1,-1,-1]})");
+  const std::string notJson = StateFile("notjson", "{cells");
+  const std::string badState = StateFile("bad", R"({"cells":[5]})");
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"Hanoi", "--state", good}, "no puzzle type 'Hanoi'"},
+           {{"TicTacToe", "--state", notJson}, "is not valid JSON"},
+           {{"TicTacToe", "--state", badState}, "bad TicTacToe state"},
+           {{"TicTacToe", "--state", "/nonexistent/state.json"}, "cannot read the state file"},
+           {{"TicTacToe"}, "needs --state"},
+           {{"TicTacToe", "--state", good, "--move", "{cell"}, "not valid JSON"},
+           {{"TicTacToe", "--state", good, "--move", R"({"turn":[0,0]})"}, "bad move"},
+           {{"TicTacToe", "--state", good, "--move", R"({"cell":4,"reply":4})"}, "refused"},
+           {{"TicTacToe", "--state", good, "--bogus"}, "unexpected argument"},
+           {{"check", "/nonexistent/assets"}, "no assets folder"},
+           {{}, "usage"},
+       }) {
+    SCOPED_TRACE(c.says);
+    const LabRun run = RunLab(c.args);
+    EXPECT_EQ(run.status, PuzzleLab::kBadInput);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    if (!c.args.empty()) {
+      EXPECT_EQ(Lines(run.err), 1u) << run.err;
+    }
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+}
+
+}  // namespace
