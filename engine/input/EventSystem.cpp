@@ -349,11 +349,18 @@ void EventSystem::FeedKey(Key key) {
     return;
   }
   // The newest listener first: the screen opened last closes first.
-  m_keyListeners.ForEachNewestFirst([key](const KeyListener& listener) { return !listener(key); });
+  bool taken = false;
+  const auto ask = [key, &taken](const KeyListener& listener) { return !(taken = listener(key)); };
+  m_overlayKeyListeners.ForEachNewestFirst(ask);
+  if (!taken) m_keyListeners.ForEachNewestFirst(ask);
 }
 
 int EventSystem::AddKeyListener(KeyListener listener) { return m_keyListeners.Add(std::move(listener)); }
 
-bool EventSystem::RemoveKeyListener(int id) { return m_keyListeners.Remove(id); }
+int EventSystem::AddOverlayKeyListener(KeyListener listener) { return -m_overlayKeyListeners.Add(std::move(listener)); }
+
+bool EventSystem::RemoveKeyListener(int id) {
+  return id < 0 ? m_overlayKeyListeners.Remove(-id) : m_keyListeners.Remove(id);
+}
 
 }  // namespace Engine

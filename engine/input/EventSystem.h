@@ -75,6 +75,9 @@ class EventSystem {
   void FeedKey(Key key);
   using KeyListener = std::function<bool(Key)>;
   int AddKeyListener(KeyListener listener);
+  // A listener over every screen (an alert window): asked before the others whenever it was added,
+  // so a scene loaded under it does not take the key from it. Its ids are negative.
+  int AddOverlayKeyListener(KeyListener listener);
   bool RemoveKeyListener(int id);
 
  private:
@@ -113,6 +116,7 @@ class EventSystem {
   Ref<Component> m_focusComponent;  // the focused receiver as a component, to notice its destruction
   bool m_focusIsComponent = false;
   ListenerList<bool(Key)> m_keyListeners;
+  ListenerList<bool(Key)> m_overlayKeyListeners;
 };
 
 }  // namespace Engine

@@ -29,9 +29,7 @@ class AlertManager : public Engine::Component, public Core::ISystem {
   // Keeps the host and sets the window up with the localization system, if there is one.
   void StartSystem(Core::OrvaneEngine& gameEngine) override;
   void UpdateSystem(float) override {}
-  // An alert left open across a scene load keeps Escape: the new scene's controllers add their key
-  // listeners as they start, so the window listens again once the load has ended.
-  void OnChangeScene(int) override;
+  void OnChangeScene(int) override {}
 
  private:
   Core::OrvaneEngine* m_gameEngine = nullptr;

@@ -123,7 +123,7 @@ void AlertWindow::ListenForBackKey() {
   Engine::World* world = GetWorld();
   Engine::EventSystem* events = world ? world->GetServices().events : nullptr;
   if (!events) return;
-  m_keyListener = events->AddKeyListener([this](Engine::Key key) { return key == Engine::Key::Escape && AnswerBackKey(); });
+  m_keyListener = events->AddOverlayKeyListener([this](Engine::Key key) { return key == Engine::Key::Escape && AnswerBackKey(); });
 }
 
 void AlertWindow::StopListeningForBackKey() {

@@ -88,9 +88,8 @@ class AlertWindow : public Engine::Component {
   // key is taken in every case, so nothing behind the window reacts to it, and a second Escape
   // while a press is pending is taken and ignored. False when the window is closed.
   bool AnswerBackKey();
-  // Makes the window the newest key listener, so it hears Escape before every listener added
-  // earlier. Opening does this; the alert system does it again after a scene load, whose
-  // controllers add their own listeners while the window stays open.
+  // Makes the window a key listener over every screen, so it hears Escape before the screens'
+  // listeners, also those a scene loaded while it stays open adds. Opening does this.
   void ListenForBackKey();
   void OnDestroyed() override;
   // The text of `textId` in the current language; "??" without a localization system.
