@@ -112,7 +112,10 @@ class CEasings {
       if (Near(k, 1.0f)) return 1.0f;
       return Pow2(-10.0f * k) * Wave(k) + 1.0f;
     }
+    // Its ends are snapped as In and Out snap theirs: the wave alone leaves them 2^-11 outside.
     static float InOut(float k) {
+      if (Near(k, 0.0f)) return 0.0f;
+      if (Near(k, 1.0f)) return 1.0f;
       const float u = 2.0f * k - 1.0f;
       if (2.0f * k < 1.0f) return -0.5f * Pow2(10.0f * u) * Wave(u);
       return 0.5f * Pow2(-10.0f * u) * Wave(u) + 1.0f;
