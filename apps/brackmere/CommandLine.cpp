@@ -34,6 +34,9 @@ std::string UsageText() {
          "                       each kind, instead of the title screen\n"
          "  --timings            headless: print the time from start to the first drawn frame\n"
          "                       and the slowest frame\n"
+         "  --no-raster-cache    rasterise every picture afresh instead of keeping the rasters in\n"
+         "                       $XDG_CACHE_HOME/brackmere (BRACKMERE_RASTER_CACHE=off does the same;\n"
+         "                       BRACKMERE_RASTER_CACHE=DIR keeps them in DIR)\n"
          "  --record-saves DIR   also copy every save the game makes, whole and numbered, into\n"
          "                       DIR (for checking that saves stay consistent)\n"
          "\n"
@@ -79,6 +82,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       o.workshop = true;
     } else if (a == "--timings") {
       o.timings = true;
+    } else if (a == "--no-raster-cache") {
+      o.rasterCache = false;
     } else if (a == "--record-saves") {
       if (!value(o.recordSavesDir)) break;
     } else if (a == "--size") {

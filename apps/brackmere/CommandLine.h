@@ -23,6 +23,7 @@ struct CommandLine {
   bool sizeGiven = false;
   std::string recordSavesDir;  // every save also copied there, numbered (for checking saves)
   bool timings = false;        // headless: print the start-up time and the slowest frame
+  bool rasterCache = true;     // keep SVG rasters in the user's cache folder between runs
   bool workshop = false;       // open the developers' test room instead of the title
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "engine/backend/Application.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/replay/ReplayScript.h"
+#include "engine/resources/RasterCache.h"
 #include "engine/resources/Resources.h"
 #include "content/ContentComponents.h"
 #include "orvane/audio/AudioComponents.h"
@@ -125,6 +127,10 @@ std::vector<std::string> BuildListOpeningTheWorkshop(const std::string& contentR
 int RunGame(const CommandLine& options, const std::string& programPath) {
   const auto started = std::chrono::steady_clock::now();
   RegisterGameTypes();
+  if (options.rasterCache) {
+    const std::string folder = Engine::RasterCache::DefaultFolder();
+    if (!folder.empty()) Engine::RasterCache::InstallShared(std::make_shared<Engine::RasterCache>(folder));
+  }
   Engine::ApplicationOptions app;
   app.headless = options.headless;
   app.contentRoot = FindContentRoot(programPath);
