@@ -25,6 +25,7 @@ struct CommandLine {
   bool timings = false;        // headless: print the start-up time and the slowest frame
   bool rasterCache = true;     // keep SVG rasters in the user's cache folder between runs
   bool workshop = false;       // open the developers' test room instead of the title
+  std::string firstScene;      // open this scene instead of the title (Game continues the saved game)
 };
 
 struct CommandLineResult {

@@ -111,14 +111,14 @@ int RunHeadless(Engine::Application& app, const CommandLine& options) {
   return kDone;
 }
 
-// The build list with the workshop moved first, so that the game opens in it; scenes load one another
-// by name, so the others' places in the list do not matter. Empty when there is no workshop.
-std::vector<std::string> BuildListOpeningTheWorkshop(const std::string& contentRoot) {
+// The build list with `first` moved to the front, so that the game opens in it; scenes load one
+// another by name, so the others' places in the list do not matter. Empty when there is no such scene.
+std::vector<std::string> BuildListOpening(const std::string& contentRoot, const std::string& first) {
   Engine::Resources resources(contentRoot);
   std::vector<std::string> scenes = Engine::SceneManager::ReadBuildList(resources);
-  const auto workshop = std::find(scenes.begin(), scenes.end(), "Workshop");
-  if (workshop == scenes.end()) return {};
-  std::rotate(scenes.begin(), workshop, workshop + 1);
+  const auto found = std::find(scenes.begin(), scenes.end(), first);
+  if (found == scenes.end()) return {};
+  std::rotate(scenes.begin(), found, found + 1);
   return scenes;
 }
 
@@ -139,10 +139,10 @@ int RunGame(const CommandLine& options, const std::string& programPath) {
   app.width = options.width;
   app.height = options.height;
   app.saveRecordFolder = options.recordSavesDir;
-  if (options.workshop) {
-    app.buildList = BuildListOpeningTheWorkshop(app.contentRoot);
+  if (const std::string first = options.workshop ? "Workshop" : options.firstScene; !first.empty()) {
+    app.buildList = BuildListOpening(app.contentRoot, first);
     if (app.buildList.empty()) {
-      std::cerr << "brackmere: there is no Workshop scene in " << app.contentRoot << "\n";
+      std::cerr << "brackmere: there is no " << first << " scene in " << app.contentRoot << "\n";
       return kCannotStart;
     }
   }
