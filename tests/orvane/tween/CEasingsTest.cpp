@@ -134,3 +134,11 @@ TEST(CEasings, EveryCurveStartsAtExactlyZeroAndEndsAtExactlyOne) {
     EXPECT_EQ(CEasings::GetEasing(1.0f, static_cast<Easing>(e)), 1.0f) << "easing " << e;
   }
 }
+
+// A tween looks its curve up once; the curve it gets must be the one the step by value gives.
+TEST(CEasings, CurveLookedUpOnceMatchesTheStepByValue) {
+  for (int e = -1; e <= 25; ++e)
+    for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.7f, 0.95f, 1.0f})
+      EXPECT_EQ(CEasings::CurveFor(static_cast<Easing>(e))(t), CEasings::GetEasing(t, static_cast<Easing>(e)))
+          << "easing " << e << " at " << t;
+}
