@@ -179,8 +179,10 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
               R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
-    // Every hint has been passed.
-    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":[],"m_lastHintUsed":""})");
+    // Every hint of chapter one has been passed; chapter two's lie ahead.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"),
+              R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
+              R"("hint15","hint16","hint17","hint18","hint19","hint20"],"m_lastHintUsed":""})");
 
     const struct {
       const char* place;
@@ -192,8 +194,14 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
                 R"("e3_stairs")", R"("laserpath")", R"("e3_lens")"}},
         {"e4", {R"("e4_letter")", R"("e4_notes")", R"("e4_lamp","m_hasSolved":true,"tags":["lens"])", R"("e4_ending")"}},
     };
+    // What chapter one's places hold for chapter two stays to be done.
+    const std::vector<std::string> chapterTwo = {R"({"m_id":"e4_drawer","m_hasSolved":false,"tags":[]})",
+                                                 R"({"m_id":"e4_workshop_key","m_hasSolved":false,"tags":[]})",
+                                                 R"({"m_id":"e3_workshop_door","m_hasSolved":false,"tags":[]})"};
     for (const auto& p : places) {
-      const std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
+      std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
+      for (const std::string& later : chapterTwo)
+        if (const size_t at = saved.find(later); at != std::string::npos) saved.erase(at, later.size());
       for (const std::string& id : p.solved) {
         const std::string wanted = id.find("m_hasSolved") != std::string::npos ? id : id + R"(,"m_hasSolved":true)";
         EXPECT_NE(saved.find(R"({"m_id":)" + wanted), std::string::npos) << p.place << ": " << wanted << "\n" << saved;
@@ -208,7 +216,12 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
                                  "/replays/chapter-again.txt --screenshot-dir " + dir.path.string() + " --data-dir " +
                                  data.string());
       EXPECT_EQ(again.status, 0) << again.output;
-      EXPECT_EQ(ReadText(data / "e4.txt"), e4);
+      // Except the desk drawer, which opens now that the lamp burns.
+      std::string drawerOpen = e4;
+      const std::string shut = R"({"m_id":"e4_drawer","m_hasSolved":false)";
+      if (const size_t at = drawerOpen.find(shut); at != std::string::npos)
+        drawerOpen.replace(at, shut.size(), R"({"m_id":"e4_drawer","m_hasSolved":true)");
+      EXPECT_EQ(ReadText(data / "e4.txt"), drawerOpen);
       EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e3"})");
     }
   }
