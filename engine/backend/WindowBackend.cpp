@@ -188,7 +188,8 @@ void WindowBackend::Present(World& world) {
 void WindowBackend::WaitForNextFrame(bool presented) {
   // With vsync a present already waited, unless the window is hidden or nothing was shown.
   const bool hidden = m_background || m_minimised;
-  const uint64_t frameMs = hidden ? 100 : 16;
+  m_stillFrames = presented ? 0 : m_stillFrames + 1;
+  const uint64_t frameMs = TickMs();
   if (m_vsync && !hidden && presented) {
     m_lastFrameTicks = SDL_GetTicks64();
     return;

@@ -1,7 +1,8 @@
 // The SDL2 window back end: a resizable window, its renderer, and the translation of mouse, touch,
 // keyboard and window events into the engine's input. Frames are paced by vsync or, where there is
 // none, by waiting for input up to the next 60 Hz tick; a frame that would show nothing new is not
-// drawn, and while minimised or in the background nothing is drawn.
+// drawn, a frame that has stood still ticks at 20 Hz, and while minimised or in the background nothing
+// is drawn.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,10 @@ class WindowBackend {
   void Present(World& world);
   // Frames shown so far.
   long PresentCount() const { return m_presents; }
+  // The time between turns of the loop now: 60 Hz while anything is shown changing; once the frame
+  // has stood still for half a second, 20 Hz (input still ends a wait at once, and the game's timers
+  // get the real time that passed); 10 Hz while hidden.
+  uint64_t TickMs() const { return m_background || m_minimised ? 100 : m_stillFrames >= 30 ? 50 : 16; }
   Vec2 PixelSize() const;
   bool IsInBackground() const { return m_background; }
 
@@ -56,6 +61,7 @@ class WindowBackend {
   bool m_eventsArrive = true;
   long m_presents = 0;
   bool m_wokeEarly = false;  // the last wait ended before its tick, for input
+  int m_stillFrames = 0;     // turns in a row that showed nothing new
   uint64_t m_lastFrameTicks = 0;
   std::map<int64_t, int> m_fingers;  // SDL finger id -> pointer id
 };

@@ -75,10 +75,14 @@ TEST_F(IdleWindow, AStillSceneStopsPresentingAndMovementOrATapPresentsAgain) {
   ASSERT_NE(app->GetWindow(), nullptr);
   EXPECT_GE(PresentsOver(3), 1);
   EXPECT_EQ(PresentsOver(10), 0);
+  EXPECT_EQ(app->GetWindow()->TickMs(), 16u);  // not yet still for long
+  EXPECT_EQ(PresentsOver(30), 0);
+  EXPECT_EQ(app->GetWindow()->TickMs(), 50u);  // a still frame ticks slower
 
   // Something moving presents a frame at each step while it runs, and nothing once it ends.
   darken->m_left = 0.1f;
   EXPECT_GE(PresentsOver(4), 3);
+  EXPECT_EQ(app->GetWindow()->TickMs(), 16u);  // and back to the full rate while it moves
   PresentsOver(10);
   EXPECT_EQ(darken->m_left, 0.0f);
   EXPECT_EQ(PresentsOver(10), 0);
