@@ -414,13 +414,10 @@ bool Renderer::DrawThroughLayer(const SceneObject& object, float alpha) {
   if (after < m_firstDrawn) return true;
   Layer& layer = m_layers[object.GetInstanceId()];
   layer.lastUsed = m_frame;
-  // A subtree that changed since the last frame is drawn picture by picture: composing it again every
-  // frame would cost more than drawing it once.
-  if (layer.contents != contents) {
+  const bool changed = layer.contents != contents;
+  if (changed) {
     layer.contents = contents;
     layer.composed = false;
-    m_drawIndex = before;
-    return false;
   }
   const Vec2 size = GetOutputSize();
   const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
@@ -434,6 +431,14 @@ bool Renderer::DrawThroughLayer(const SceneObject& object, float alpha) {
     m_findingCover = false;
     m_firstDrawn = firstDrawn;
     const bool opaque = m_lastCover > 0;
+    // A subtree that changed since the last frame (a place whose pictures are still arriving) is
+    // composed again only when it covers the output: its opaque pictures then copy without blending
+    // and one fast fade of the layer follows, far cheaper than fading each picture. A smaller one is
+    // drawn picture by picture until it holds still.
+    if (changed && !opaque) {
+      m_drawIndex = before;
+      return false;
+    }
     int tw = 0, th = 0;
     if (layer.texture) SDL_QueryTexture(layer.texture, nullptr, nullptr, &tw, &th);
     if (!layer.texture || layer.opaque != opaque || tw != w || th != h) {

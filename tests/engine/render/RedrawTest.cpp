@@ -209,3 +209,24 @@ TEST_F(Redraw, ALayerWithTransparentPartsLeavesWhatLiesBelowThemAlone) {
   }
   EXPECT_EQ(renderer->ComposedLayers(), 1);
 }
+
+// A faded group that covers the whole output (a place fading in while its pictures arrive) is
+// composed again on every frame it changes, once its pictures are known to cover it: one layer fade
+// instead of every picture faded.
+TEST_F(Redraw, AFadedGroupCoveringTheOutputIsComposedEvenWhileItChanges) {
+  renderer->SetLayers(true);
+  renderer->m_clearColor = kBlue;
+  SceneObject* group = world.CreateObject("group", canvas);
+  group->GetRect()->StretchToParent();
+  group->AddComponent<CanvasGroup>()->m_alpha = 0.5f;
+  MakePicture(group, SolidSprite(kGreen), {kW, kH});
+  Picture* moving = MakePicture(group, SolidSprite(kRed), {20, 20}, {-30, 0});
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    moving->GetSceneObject()->GetRect()->m_anchoredPosition.x = -30.0f + 20.0f * frame;
+    renderer->DrawWorld(world);
+    EXPECT_EQ(renderer->ComposedLayers(), frame);
+    if (frame > 0) EXPECT_THAT(At(20 + 20 * frame, 50), IsColor(Mix(kRed, kBlue, 0.5f)));
+    EXPECT_THAT(At(50, 90), IsColor(Mix(kGreen, kBlue, 0.5f)));
+  }
+}
