@@ -226,7 +226,9 @@ TEST_F(Redraw, AFadedGroupCoveringTheOutputIsComposedEvenWhileItChanges) {
     moving->GetSceneObject()->GetRect()->m_anchoredPosition.x = -30.0f + 20.0f * frame;
     renderer->DrawWorld(world);
     EXPECT_EQ(renderer->ComposedLayers(), frame);
-    if (frame > 0) EXPECT_THAT(At(20 + 20 * frame, 50), IsColor(Mix(kRed, kBlue, 0.5f)));
+    if (frame > 0) {
+      EXPECT_THAT(At(20 + 20 * frame, 50), IsColor(Mix(kRed, kBlue, 0.5f)));
+    }
     EXPECT_THAT(At(50, 90), IsColor(Mix(kGreen, kBlue, 0.5f)));
   }
 }
