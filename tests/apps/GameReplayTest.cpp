@@ -1,7 +1,9 @@
 // The real game program, run headless as a player's stand-in would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +230,60 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
 }
 
 // The game's replays live among its assets, which a run must never write into.
+// Chapter two from where chapter one ends: the save that chapter one leaves (made once, the same on
+// every screen) carries into the workshop and the kitchen on each screen shape.
+TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
+  TempDir dir;
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const fs::path chapterOne = dir.path / "chapter-one";
+  const auto one = RunGame("--headless --seed 7 --replay " + replays + "chapter.txt --screenshot-dir " +
+                           dir.path.string() + " --data-dir " + chapterOne.string());
+  ASSERT_EQ(one.status, 0) << one.output;
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const fs::path data = dir.path / (std::string("data-") + size);
+    fs::copy(chapterOne, data, fs::copy_options::recursive);
+    const auto two = RunGame("--headless --seed 7 --size " + std::string(size) + " --replay " + replays +
+                             "chapter2.txt --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
+    EXPECT_EQ(two.status, 0) << two.output;
+  }
+}
+
+// Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt) on a fresh
+// save, on a 16:9, a 4:3 and a 21:9 screen.
+std::vector<std::string> WorkshopReplays() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(std::string(BRACKMERE_ASSETS_DIR) + "/replays", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("ws-", 0) == 0 && entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class WorkshopPuzzleReplay : public ::testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WorkshopPuzzleReplay);
+
+TEST_P(WorkshopPuzzleReplay, SolvesItsPuzzleOnEveryScreenShape) {
+  for (const char* size : {"1920x1080", "1440x1080", "2560x1080"}) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const auto run = RunGame("--headless --workshop --seed 7 --size " + std::string(size) + " --replay " +
+                             std::string(BRACKMERE_ASSETS_DIR) + "/replays/" + GetParam() + ".txt --screenshot-dir " +
+                             dir.path.string() + " --data-dir " + (dir.path / "data").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, WorkshopPuzzleReplay, ::testing::ValuesIn(WorkshopReplays()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param.substr(3);
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
 TEST(GameProgram, AReplayWithoutAScreenshotFolderWritesItsScreenshotsIntoTheWorkingFolder) {
   TempDir dir;
   fs::create_directories(dir.path / "replays");
