@@ -452,8 +452,11 @@ bool Renderer::DrawThroughLayer(const SceneObject& object, float alpha) {
       m_drawIndex = before;
       return false;
     }
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(m_renderer);
+    // An opaque subtree paints every pixel of the layer: no clear needed.
+    if (!opaque) {
+      SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+      SDL_RenderClear(m_renderer);
+    }
     m_firstDrawn = 0;
     m_composing = true;
     m_drawIndex = before;
