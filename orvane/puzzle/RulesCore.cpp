@@ -5,6 +5,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
@@ -104,6 +105,7 @@ const RulesRegistry& RulesRegistry::Game() {
   static const RulesRegistry registry = [] {
     RulesRegistry r;
     r.Add(std::make_unique<LaserRules>());
+    r.Add(std::make_unique<CompositeRules>());
     r.Add(std::make_unique<TicTacToeRules>());
     return r;
   }();
