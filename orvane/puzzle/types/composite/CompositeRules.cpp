@@ -107,7 +107,9 @@ RulesJson CompositeRules::StateToJson(const CompositeBoard& board) const {
 }
 
 RulesRead<CompositeTap> CompositeRules::MoveFromJson(const RulesJson& json) const {
-  if (!json.is_object() || json.size() != 1 || !json.contains("tap") || !json["tap"].is_number_unsigned())
+  // A piece number built in code is a signed integer, one read from text an unsigned one.
+  if (!json.is_object() || json.size() != 1 || !json.contains("tap") || !json["tap"].is_number_integer() ||
+      json["tap"].get<int64_t>() < 0)
     return {std::nullopt, "a composite move must be {\"tap\": piece}, found " + json.dump()};
   return {CompositeTap{json["tap"].get<size_t>()}, {}};
 }

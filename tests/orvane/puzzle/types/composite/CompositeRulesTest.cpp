@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "orvane/puzzle/Angle.h"
@@ -33,11 +34,18 @@ RulesJson Tap(const RulesJson& state, size_t piece) {
   return out.next ? *out.next : state;
 }
 
-// The tool chest as authored: symbols every 60 degrees, the dials at BELL, WHEEL and MOON, to be
-// turned to ANCHOR, STAR and FISH.
+// The tool chest as authored: six symbols every 60 degrees, in a different order on each dial, so
+// that ANCHOR, STAR and FISH stand at 0/60/120 on the left dial, 60/180/240 on the middle one and
+// 120/240/300 on the right one. The dials start on BELL, MOON and MOON; each may stand on any
+// chalked symbol, and every arrangement with two dials on one symbol is forbidden.
+const std::vector<std::vector<int>> kFaces = {{0, 60, 120}, {60, 180, 240}, {120, 240, 300}};
 RulesJson Chest() {
-  return Read(Board({Dial(180, 60, {0}), Dial(240, 60, {60}), Dial(300, 60, {120})},
-                    {{180, 180, 240}, {240, 240, 300}, {300, 300, 180}}));
+  RulesJson repeats = RulesJson::array();
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b)
+      for (int c = 0; c < 3; ++c)
+        if (a == b || b == c || a == c) repeats.push_back({kFaces[0][a], kFaces[1][b], kFaces[2][c]});
+  return Read(Board({Dial(180, 60, kFaces[0]), Dial(0, 60, kFaces[1]), Dial(60, 60, kFaces[2])}, repeats));
 }
 // The fuse board: switches 1, 3 and 6 marked; a fourth switch on throws all off.
 RulesJson Fuses() {
@@ -160,7 +168,8 @@ TEST(CompositeRulesTest, BadBoardsAndMovesAreRefusedWithTheirReason) {
     EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
   }
   const RulesJson one = Read(Board({Switch(false, true)}));
-  EXPECT_NE(kRules.Apply(one, {{"tap", 1}}).refusal.find("no piece 1 among the 1"), std::string::npos);
+  const std::string refusal = kRules.Apply(one, RulesJson{{"tap", 1}}).refusal;
+  EXPECT_NE(refusal.find("no piece 1 among the 1"), std::string::npos) << refusal;
   for (const RulesJson& move : {RulesJson{{"tap", -1}}, RulesJson{{"turn", 0}}, RulesJson{{"tap", "0"}}})
     EXPECT_FALSE(kRules.ReadMove(move).value) << move.dump();
 }
@@ -168,12 +177,27 @@ TEST(CompositeRulesTest, BadBoardsAndMovesAreRefusedWithTheirReason) {
 TEST(CompositeRulesTest, TheAuthoredChestAndFuseBoardAreSolvedByTheShortestTaps) {
   const RulesSolution chest = kRules.Solve(Chest());
   ASSERT_TRUE(chest.found) << chest.why;
-  EXPECT_EQ(chest.moves.size(), 10u) << "3 + 4 + 3 turns of 60 degrees";
-  RulesJson state = Chest();
-  for (const RulesJson& move : chest.moves) state = *kRules.Apply(state, move).next;
-  EXPECT_EQ(state["pieces"][0]["dial"]["angle"], 0);
-  EXPECT_EQ(state["pieces"][1]["dial"]["angle"], 60);
-  EXPECT_EQ(state["pieces"][2]["dial"]["angle"], 120);
+  EXPECT_EQ(chest.moves.size(), 9u) << "FISH, STAR, ANCHOR: 5 + 3 + 1 turns";
+
+  // Which symbols (0 ANCHOR, 1 STAR, 2 FISH) on the left, middle and right dial open the chest.
+  // Forbidden entries compare as sets, so an entry made for a repeat also refuses each arrangement
+  // whose angles hold all of its values: two of the six orders are refused with the repeats.
+  const auto opens = [](int a, int b, int c) {
+    RulesJson s = Chest();
+    s["pieces"][0]["dial"]["angle"] = kFaces[0][a];
+    s["pieces"][1]["dial"]["angle"] = kFaces[1][b];
+    s["pieces"][2]["dial"]["angle"] = kFaces[2][c];
+    return kRules.IsSolved(s);
+  };
+  EXPECT_TRUE(opens(0, 1, 2)) << "ANCHOR, STAR, FISH as on the blackboard";
+  for (auto [a, b, c] : {std::tuple{0, 2, 1}, std::tuple{1, 0, 2}, std::tuple{2, 1, 0}}) EXPECT_TRUE(opens(a, b, c));
+  for (auto [a, b, c] : {std::tuple{1, 2, 0}, std::tuple{2, 0, 1}}) EXPECT_FALSE(opens(a, b, c));
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b)
+      for (int c = 0; c < 3; ++c)
+        if (a == b || b == c || a == c) {
+          EXPECT_FALSE(opens(a, b, c)) << "two dials on one symbol: " << a << b << c;
+        }
 
   const RulesSolution fuses = kRules.Solve(Fuses());
   ASSERT_TRUE(fuses.found) << fuses.why;
