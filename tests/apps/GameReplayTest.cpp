@@ -116,6 +116,28 @@ TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
+// The tool chest and the fuse board, each in its workshop close-up, on every screen shape; a third
+// run on the same data folder finds both solved.
+TEST(GameProgram, WorkshopCompositeReplaysSolveTheChestAndTheFuseBoardOnEveryScreen) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + (dir.path / "data").string();
+    for (const char* replay : {"ws-toolchest.txt", "ws-fuseboard.txt", "ws-composite-again.txt"}) {
+      const auto run = RunGame("--headless --workshop --replay " + replays + replay + common);
+      ASSERT_EQ(run.status, 0) << replay << "\n" << run.output;
+    }
+    const std::string saved = [&] {
+      std::ifstream in(dir.path / "data" / "workshop.txt");
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    EXPECT_NE(saved.find(R"({"m_id":"toolchest","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"({"m_id":"fuseboard","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+  }
+}
+
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -36,7 +36,7 @@ RulesJson Tap(const RulesJson& state, size_t piece) {
 
 // The tool chest as authored: six symbols every 60 degrees, in a different order on each dial, so
 // that ANCHOR, STAR and FISH stand at 0/60/120 on the left dial, 60/180/240 on the middle one and
-// 120/240/300 on the right one. The dials start on BELL, MOON and MOON; each may stand on any
+// 120/240/300 on the right one. The dials start on BELL, MOON and WHEEL; each may stand on any
 // chalked symbol, and every arrangement with two dials on one symbol is forbidden.
 const std::vector<std::vector<int>> kFaces = {{0, 60, 120}, {60, 180, 240}, {120, 240, 300}};
 RulesJson Chest() {
@@ -45,7 +45,7 @@ RulesJson Chest() {
     for (int b = 0; b < 3; ++b)
       for (int c = 0; c < 3; ++c)
         if (a == b || b == c || a == c) repeats.push_back({kFaces[0][a], kFaces[1][b], kFaces[2][c]});
-  return Read(Board({Dial(180, 60, kFaces[0]), Dial(0, 60, kFaces[1]), Dial(60, 60, kFaces[2])}, repeats));
+  return Read(Board({Dial(180, 60, kFaces[0]), Dial(0, 60, kFaces[1]), Dial(0, 60, kFaces[2])}, repeats));
 }
 // The fuse board: switches 1, 3 and 6 marked; a fourth switch on throws all off.
 RulesJson Fuses() {
@@ -177,7 +177,7 @@ TEST(CompositeRulesTest, BadBoardsAndMovesAreRefusedWithTheirReason) {
 TEST(CompositeRulesTest, TheAuthoredChestAndFuseBoardAreSolvedByTheShortestTaps) {
   const RulesSolution chest = kRules.Solve(Chest());
   ASSERT_TRUE(chest.found) << chest.why;
-  EXPECT_EQ(chest.moves.size(), 9u) << "FISH, STAR, ANCHOR: 5 + 3 + 1 turns";
+  EXPECT_EQ(chest.moves.size(), 10u) << "STAR, ANCHOR, FISH (4 + 1 + 5) or FISH, STAR, ANCHOR (5 + 3 + 2)";
 
   // Which symbols (0 ANCHOR, 1 STAR, 2 FISH) on the left, middle and right dial open the chest.
   // Forbidden entries compare as sets, so an entry made for a repeat also refuses each arrangement
