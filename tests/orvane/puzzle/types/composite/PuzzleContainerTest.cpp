@@ -157,6 +157,13 @@ TEST_F(Composite, DialsReadTheirAuthoredAngleOnTheCircle) {
     root->Destroy();
     Frame();
   }
+  // Every piece authored in place: the last dial's report at start finds all solved.
+  Build({Dial("A", 90, 90, {90}), Switch("S", false), Dial("B", 180, 90, {180})});
+  Start();
+  EXPECT_TRUE(container->HasSolved());
+  root->Destroy();
+  Frame();
+
   // Not while the puzzle cannot be played: a solved record is force-solved instead.
   puzzleable.canPlay = false;
   Build({Dial("D", 0, 90, {0})});
