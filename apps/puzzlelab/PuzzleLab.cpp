@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "orvane/puzzle/types/composite/CompositeRules.h"
+#include "orvane/puzzle/types/composite/PuzzleContainer.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -77,6 +79,12 @@ RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::str
     return nullptr;
   }
   return Orvane::Puzzle::TicTacToeRules().StateToJson(Orvane::Puzzle::TicTacToeBoard(width));
+}
+
+// A composite puzzle as its items and validators author it.
+RulesJson CompositeStart(const Orvane::Puzzle::PuzzleContainer& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::CompositeBoard> board = Orvane::Puzzle::PuzzleContainer::ReadBoard(puzzle, error);
+  return board ? Orvane::Puzzle::CompositeRules().StateToJson(*board) : RulesJson();
 }
 
 template <class Puzzle, class Start>
@@ -240,6 +248,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       const std::string shown = path + ".json";
       Collect<Orvane::Puzzle::PuzzleLaserPath>(root, shown, Orvane::Puzzle::LaserRules::kTypeName, LaserStart, found);
       Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
+                                               found);
+      Collect<Orvane::Puzzle::PuzzleContainer>(root, shown, Orvane::Puzzle::CompositeRules::kTypeName, CompositeStart,
                                                found);
     }
   }

@@ -26,6 +26,29 @@ Track Tap() {
   return t;
 }
 
+Track Switch() {
+  // A toggle thrown: a hard low click and a short metal ring.
+  Track t(0.2, false);
+  t.AddTone(0.0, 0.16, 620.0, 0.45, kHollow, {0.001, 0.03, 0.06});
+  Noise noise(37);
+  t.AddNoise(0.0, 0.025, 0.5, {0.001, 0.004, 0.01}, 900.0, 500.0, 400.0, noise);
+  t.FadeOutEnd(0.02);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track Spark() {
+  // An overload: crackling bursts of bright noise over a falling buzz.
+  Track t(0.7, false);
+  Noise noise(53);
+  for (int i = 0; i < 5; ++i)
+    t.AddNoise(0.06 * i + 0.01 * (i % 2), 0.07, 0.8 - 0.12 * i, {0.001, 0.01, 0.04}, 3500.0, 7000.0, 1500.0, noise);
+  t.AddTone(0.0, 0.6, 110.0, 0.3, kReed, {0.002, 0.1, 0.4});
+  t.FadeOutEnd(0.05);
+  t.Normalise(0.75);
+  return t;
+}
+
 Track PageTurn() {
   // A paper rustle: a swell of band-passed noise that flutters, then a lighter settle.
   Track t(0.55, false);
@@ -173,6 +196,8 @@ int main(int argc, char** argv) {
   };
   const Output outputs[] = {
       {"sfx/tap.wav", Tap},
+      {"sfx/switch.wav", Switch},
+      {"sfx/spark.wav", Spark},
       {"sfx/page_turn.wav", PageTurn},
       {"sfx/pick_inventory.wav", PickInventory},
       {"sfx/success.wav", Success},

@@ -118,6 +118,28 @@ TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
+// The tool chest and the fuse board, each in its workshop close-up, on every screen shape; a third
+// run on the same data folder finds both solved.
+TEST(GameProgram, WorkshopCompositeReplaysSolveTheChestAndTheFuseBoardOnEveryScreen) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + (dir.path / "data").string();
+    for (const char* replay : {"ws-toolchest.txt", "ws-fuseboard.txt", "ws-composite-again.txt"}) {
+      const auto run = RunGame("--headless --workshop --replay " + replays + replay + common);
+      ASSERT_EQ(run.status, 0) << replay << "\n" << run.output;
+    }
+    const std::string saved = [&] {
+      std::ifstream in(dir.path / "data" / "workshop.txt");
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    EXPECT_NE(saved.find(R"({"m_id":"toolchest","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"({"m_id":"fuseboard","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+  }
+}
+
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -249,14 +271,17 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
   }
 }
 
-// Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt) on a fresh
-// save, on a 16:9, a 4:3 and a 21:9 screen.
+// Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
+// those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(std::string(BRACKMERE_ASSETS_DIR) + "/replays", ec)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("ws-", 0) == 0 && entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    const std::string stem = entry.path().stem().string();
+    // A replay ending in "-again" plays on what an earlier one left; its own test runs it after that.
+    const bool again = stem.size() > 6 && stem.compare(stem.size() - 6, 6, "-again") == 0;
+    if (name.rfind("ws-", 0) == 0 && entry.path().extension() == ".txt" && !again) names.push_back(stem);
   }
   std::sort(names.begin(), names.end());
   return names;

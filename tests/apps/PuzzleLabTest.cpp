@@ -72,7 +72,7 @@ TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
 TEST(PuzzleLabTest, ListNamesTheTypes) {
   const LabRun run = RunLab({"list"});
   EXPECT_EQ(run.status, PuzzleLab::kOk);
-  EXPECT_EQ(run.out, "DragDrop\nLaserPath\nTicTacToe\n");
+  EXPECT_EQ(run.out, "Composite\nDragDrop\nLaserPath\nTicTacToe\n");
 }
 
 TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {
