@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "orvane/puzzle/types/dragdrop/DragDropRules.h"
+#include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -77,6 +79,12 @@ RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::str
     return nullptr;
   }
   return Orvane::Puzzle::TicTacToeRules().StateToJson(Orvane::Puzzle::TicTacToeBoard(width));
+}
+
+// A drag-and-drop puzzle as its pieces author it, none placed yet.
+RulesJson DragDropStart(const Orvane::Puzzle::PuzzleDragDrop& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::DragDropBoard> board = Orvane::Puzzle::PuzzleDragDrop::ReadBoard(puzzle, error);
+  return board ? Orvane::Puzzle::DragDropRules().StateToJson(*board) : RulesJson();
 }
 
 template <class Puzzle, class Start>
@@ -241,6 +249,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleLaserPath>(root, shown, Orvane::Puzzle::LaserRules::kTypeName, LaserStart, found);
       Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
                                                found);
+      Collect<Orvane::Puzzle::PuzzleDragDrop>(root, shown, Orvane::Puzzle::DragDropRules::kTypeName, DragDropStart, found);
     }
   }
   world.Clear();
