@@ -26,6 +26,7 @@
 #include "orvane/imaging/ImagingComponents.h"
 #include "orvane/locale/LocaleComponents.h"
 #include "orvane/puzzle/PuzzleComponents.h"
+#include "orvane/puzzle/types/arrange/ArrangeComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
   Orvane::Puzzle::RegisterLaserComponents(components);
   Orvane::Puzzle::RegisterDragDropComponents(components);
+  Orvane::Puzzle::RegisterArrangeComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);

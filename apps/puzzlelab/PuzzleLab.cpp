@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "orvane/puzzle/types/arrange/ArrangeRules.h"
+#include "orvane/puzzle/types/arrange/PuzzleArrange.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
@@ -85,6 +87,12 @@ RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::str
 RulesJson DragDropStart(const Orvane::Puzzle::PuzzleDragDrop& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::DragDropBoard> board = Orvane::Puzzle::PuzzleDragDrop::ReadBoard(puzzle, error);
   return board ? Orvane::Puzzle::DragDropRules().StateToJson(*board) : RulesJson();
+}
+
+// An arrange row as its tiles author it, standing in their authored order.
+RulesJson ArrangeStart(const Orvane::Puzzle::PuzzleArrange& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::ArrangeRow> row = Orvane::Puzzle::PuzzleArrange::ReadRow(puzzle, error);
+  return row ? Orvane::Puzzle::ArrangeRules().StateToJson(*row) : RulesJson();
 }
 
 template <class Puzzle, class Start>
@@ -250,6 +258,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
                                                found);
       Collect<Orvane::Puzzle::PuzzleDragDrop>(root, shown, Orvane::Puzzle::DragDropRules::kTypeName, DragDropStart, found);
+      Collect<Orvane::Puzzle::PuzzleArrange>(root, shown, Orvane::Puzzle::ArrangeRules::kTypeName, ArrangeStart, found);
     }
   }
   world.Clear();

@@ -111,6 +111,19 @@ Track Plate() {
   return t;
 }
 
+Track Jar() {
+  // A glass jar slid into place on a shelf: a short scrape, the knock of its base, and the glass's
+  // own faint ring.
+  Track t(0.55, false);
+  Noise noise(53);
+  t.AddNoise(0.0, 0.16, 0.35, {0.03, 0.0, 0.05}, 1400.0, 2200.0, 350.0, noise, 27.0);
+  t.AddTone(0.14, 0.2, 210.0, 0.6, {{1.0, 1.0}, {2.4, 0.25}, {3.9, 0.08}}, {0.002, 0.04, 0.05});
+  t.AddTone(0.14, 0.38, 1240.0, 0.22, {{1.0, 1.0}, {2.76, 0.3}, {5.1, 0.1}}, {0.002, 0.12, 0.1});
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.7);
+  return t;
+}
+
 Track WrongItem() {
   // Two short soft buzzes.
   Track t(0.4, false);
@@ -196,6 +209,7 @@ int main(int argc, char** argv) {
       {"sfx/wrong_item.wav", WrongItem},
       {"sfx/bell.wav", HandBell},
       {"sfx/plate.wav", Plate},
+      {"sfx/jar.wav", Jar},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -128,7 +128,7 @@ TEST(GameProgram, WorkshopDragReplaysSolveTheirPuzzleOnEveryScreenAndASecondRunF
   const struct {
     const char* replay;
     const char* puzzleable;
-  } cases[] = {{"ws-dresser", "dresser"}};
+  } cases[] = {{"ws-dresser", "dresser"}, {"ws-spices", "spices"}};
   for (const char* size : kScreenSizes) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(size) + " " + c.replay);
@@ -161,10 +161,11 @@ TEST(GameProgram, KitchenReplaySolvesTheDragPuzzlesAndTakesTheirRewardsOnEverySc
                              " --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string e6 = ReadText(data / "e6.txt");
-    for (const char* id : {"dresser", "e6_dresser_reward"})
+    for (const char* id : {"dresser", "e6_dresser_reward", "spices", "e6_spices_reward"})
       EXPECT_NE(e6.find(R"({"m_id":")" + std::string(id) + R"(","m_hasSolved":true)"), std::string::npos) << id << "\n" << e6;
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"recipe"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"matches","m_extraLife":0}]})");
   }
 }
 
