@@ -27,6 +27,7 @@
 #include "orvane/locale/LocaleComponents.h"
 #include "orvane/puzzle/PuzzleComponents.h"
 #include "orvane/puzzle/types/composite/CompositeComponents.h"
+#include "orvane/puzzle/types/arrange/ArrangeComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterLaserComponents(components);
   Orvane::Puzzle::RegisterCompositeComponents(components);
   Orvane::Puzzle::RegisterDragDropComponents(components);
+  Orvane::Puzzle::RegisterArrangeComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);

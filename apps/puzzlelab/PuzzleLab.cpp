@@ -16,6 +16,10 @@
 #include "engine/resources/Resources.h"
 #include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/composite/PuzzleContainer.h"
+#include "orvane/puzzle/types/arrange/ArrangeRules.h"
+#include "orvane/puzzle/types/arrange/PuzzleArrange.h"
+#include "orvane/puzzle/types/dragdrop/DragDropRules.h"
+#include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -85,6 +89,18 @@ RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::str
 RulesJson CompositeStart(const Orvane::Puzzle::PuzzleContainer& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::CompositeBoard> board = Orvane::Puzzle::PuzzleContainer::ReadBoard(puzzle, error);
   return board ? Orvane::Puzzle::CompositeRules().StateToJson(*board) : RulesJson();
+}
+
+// A drag-and-drop puzzle as its pieces author it, none placed yet.
+RulesJson DragDropStart(const Orvane::Puzzle::PuzzleDragDrop& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::DragDropBoard> board = Orvane::Puzzle::PuzzleDragDrop::ReadBoard(puzzle, error);
+  return board ? Orvane::Puzzle::DragDropRules().StateToJson(*board) : RulesJson();
+}
+
+// An arrange row as its tiles author it, standing in their authored order.
+RulesJson ArrangeStart(const Orvane::Puzzle::PuzzleArrange& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::ArrangeRow> row = Orvane::Puzzle::PuzzleArrange::ReadRow(puzzle, error);
+  return row ? Orvane::Puzzle::ArrangeRules().StateToJson(*row) : RulesJson();
 }
 
 template <class Puzzle, class Start>
@@ -251,6 +267,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                found);
       Collect<Orvane::Puzzle::PuzzleContainer>(root, shown, Orvane::Puzzle::CompositeRules::kTypeName, CompositeStart,
                                                found);
+      Collect<Orvane::Puzzle::PuzzleDragDrop>(root, shown, Orvane::Puzzle::DragDropRules::kTypeName, DragDropStart, found);
+      Collect<Orvane::Puzzle::PuzzleArrange>(root, shown, Orvane::Puzzle::ArrangeRules::kTypeName, ArrangeStart, found);
     }
   }
   world.Clear();

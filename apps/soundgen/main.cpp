@@ -119,6 +119,34 @@ Track HandBell() {
   return t;
 }
 
+Track Plate() {
+  // A china plate set down on wood: a bright inharmonic clink, a softer second touch as it
+  // settles, and the dull knock of the board under it.
+  Track t(0.5, false);
+  const std::vector<Partial> china{{1.0, 1.0}, {2.32, 0.45}, {3.86, 0.22}, {5.4, 0.08}};
+  t.AddTone(0.0, 0.34, 1870.0, 0.55, china, {0.001, 0.07, 0.06});
+  t.AddTone(0.075, 0.26, 1870.0 * 1.004, 0.25, china, {0.001, 0.05, 0.05});
+  t.AddTone(0.0, 0.16, 160.0, 0.45, {{1.0, 1.0}, {2.6, 0.2}}, {0.002, 0.035, 0.04});
+  Noise noise(41);
+  t.AddNoise(0.0, 0.04, 0.2, {0.001, 0.008, 0.012}, 5000.0, 2500.0, 700.0, noise);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track Jar() {
+  // A glass jar slid into place on a shelf: a short scrape, the knock of its base, and the glass's
+  // own faint ring.
+  Track t(0.55, false);
+  Noise noise(53);
+  t.AddNoise(0.0, 0.16, 0.35, {0.03, 0.0, 0.05}, 1400.0, 2200.0, 350.0, noise, 27.0);
+  t.AddTone(0.14, 0.2, 210.0, 0.6, {{1.0, 1.0}, {2.4, 0.25}, {3.9, 0.08}}, {0.002, 0.04, 0.05});
+  t.AddTone(0.14, 0.38, 1240.0, 0.22, {{1.0, 1.0}, {2.76, 0.3}, {5.1, 0.1}}, {0.002, 0.12, 0.1});
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.7);
+  return t;
+}
+
 Track WrongItem() {
   // Two short soft buzzes.
   Track t(0.4, false);
@@ -205,6 +233,8 @@ int main(int argc, char** argv) {
       {"sfx/door.wav", Door},
       {"sfx/wrong_item.wav", WrongItem},
       {"sfx/bell.wav", HandBell},
+      {"sfx/plate.wav", Plate},
+      {"sfx/jar.wav", Jar},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

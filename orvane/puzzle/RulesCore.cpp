@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "orvane/puzzle/types/composite/CompositeRules.h"
+#include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
@@ -108,6 +109,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<LaserRules>());
     r.Add(std::make_unique<CompositeRules>());
     r.Add(std::make_unique<DragDropRules>());
+    r.Add(std::make_unique<ArrangeRules>());
     r.Add(std::make_unique<TicTacToeRules>());
     return r;
   }();

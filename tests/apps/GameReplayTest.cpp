@@ -145,6 +145,54 @@ std::string ReadText(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The drag puzzles alone in the workshop on every screen, each solved by its replay, and found
+// solved by a second run on the folder the first one left.
+TEST(GameProgram, WorkshopDragReplaysSolveTheirPuzzleOnEveryScreenAndASecondRunFindsItSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const struct {
+    const char* replay;
+    const char* puzzleable;
+  } cases[] = {{"ws-dresser", "dresser"}, {"ws-spices", "spices"}};
+  for (const char* size : kScreenSizes) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(size) + " " + c.replay);
+      TempDir dir;
+      const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                                 " --data-dir " + (dir.path / "data").string();
+      const auto first = RunGame("--headless --workshop --replay " + replays + c.replay + ".txt" + common);
+      ASSERT_EQ(first.status, 0) << first.output;
+      const std::string saved = ReadText(dir.path / "data" / "workshop.txt");
+      EXPECT_NE(saved.find(R"({"m_id":")" + std::string(c.puzzleable) + R"(","m_hasSolved":true,"tags":[]})"),
+                std::string::npos)
+          << saved;
+      const auto second = RunGame("--headless --workshop --replay " + replays + c.replay + "-again.txt" + common);
+      EXPECT_EQ(second.status, 0) << second.output;
+      EXPECT_EQ(ReadText(dir.path / "data" / "workshop.txt"), saved);
+    }
+  }
+}
+
+// The kitchen's drag puzzles where they stand in the game, from a save that stands in the kitchen:
+// each is solved, its reward taken, and leaving the kitchen saves it all.
+TEST(GameProgram, KitchenReplaySolvesTheDragPuzzlesAndTakesTheirRewardsOnEveryScreen) {
+  const std::string replay = std::string(BRACKMERE_ASSETS_DIR) + "/replays/kitchen-drag.txt";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen", data);
+    const auto run = RunGame("--headless --seed 7 --size " + std::string(size) + " --replay " + replay +
+                             " --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e6 = ReadText(data / "e6.txt");
+    for (const char* id : {"dresser", "e6_dresser_reward", "spices", "e6_spices_reward"})
+      EXPECT_NE(e6.find(R"({"m_id":")" + std::string(id) + R"(","m_hasSolved":true)"), std::string::npos) << id << "\n" << e6;
+    EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
+              R"({"m_units":[{"m_id":"recipe"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"matches","m_extraLife":0}]})");
+  }
+}
+
 TEST(GameProgram, GameReplayWalksThreePlacesAndASecondRunContinuesWhereItStopped) {
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
