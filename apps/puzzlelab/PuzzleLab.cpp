@@ -18,6 +18,8 @@
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
+#include "orvane/puzzle/types/stacktokens/PuzzleStackTokens.h"
+#include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
@@ -77,6 +79,11 @@ RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::str
     return nullptr;
   }
   return Orvane::Puzzle::TicTacToeRules().StateToJson(Orvane::Puzzle::TicTacToeBoard(width));
+}
+
+// The stacks and tokens as PuzzleStackTokens builds its board at its start.
+RulesJson StackTokensStart(const Orvane::Puzzle::PuzzleStackTokens& puzzle, std::string& error) {
+  return puzzle.AuthoredStart(error);
 }
 
 template <class Puzzle, class Start>
@@ -241,6 +248,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleLaserPath>(root, shown, Orvane::Puzzle::LaserRules::kTypeName, LaserStart, found);
       Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
                                                found);
+      Collect<Orvane::Puzzle::PuzzleStackTokens>(root, shown, Orvane::Puzzle::StackTokensRules::kTypeName,
+                                                 StackTokensStart, found);
     }
   }
   world.Clear();
