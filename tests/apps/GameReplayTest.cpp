@@ -116,6 +116,25 @@ TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
+// The tea stacks close-up of the workshop, played by drags from the top of a stack to another, on
+// every screen shape: solved and saved, and solved again on a second visit.
+TEST(GameProgram, TeaStacksReplaySolvesThemOnEveryScreenAndASecondVisitFindsThemSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + (dir.path / "data").string();
+    const auto first = RunGame("--headless --workshop --replay " + replays + "ws-teastacks.txt" + common);
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::ifstream in(dir.path / "data" / "workshop.txt");
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find(R"({"m_id":"teastacks","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+    const auto second = RunGame("--headless --workshop --replay " + replays + "ws-teastacks-again.txt" + common);
+    EXPECT_EQ(second.status, 0) << second.output;
+  }
+}
+
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
