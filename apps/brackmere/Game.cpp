@@ -30,6 +30,7 @@
 #include "orvane/puzzle/types/arrange/ArrangeComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
+#include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterDragDropComponents(components);
   Orvane::Puzzle::RegisterArrangeComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
+  Orvane::Puzzle::RegisterStackTokensComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

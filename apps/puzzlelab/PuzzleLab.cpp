@@ -24,6 +24,8 @@
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
+#include "orvane/puzzle/types/stacktokens/PuzzleStackTokens.h"
+#include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
@@ -101,6 +103,11 @@ RulesJson DragDropStart(const Orvane::Puzzle::PuzzleDragDrop& puzzle, std::strin
 RulesJson ArrangeStart(const Orvane::Puzzle::PuzzleArrange& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::ArrangeRow> row = Orvane::Puzzle::PuzzleArrange::ReadRow(puzzle, error);
   return row ? Orvane::Puzzle::ArrangeRules().StateToJson(*row) : RulesJson();
+}
+
+// The stacks and tokens as PuzzleStackTokens builds its board at its start.
+RulesJson StackTokensStart(const Orvane::Puzzle::PuzzleStackTokens& puzzle, std::string& error) {
+  return puzzle.AuthoredStart(error);
 }
 
 template <class Puzzle, class Start>
@@ -269,6 +276,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                found);
       Collect<Orvane::Puzzle::PuzzleDragDrop>(root, shown, Orvane::Puzzle::DragDropRules::kTypeName, DragDropStart, found);
       Collect<Orvane::Puzzle::PuzzleArrange>(root, shown, Orvane::Puzzle::ArrangeRules::kTypeName, ArrangeStart, found);
+      Collect<Orvane::Puzzle::PuzzleStackTokens>(root, shown, Orvane::Puzzle::StackTokensRules::kTypeName,
+                                                 StackTokensStart, found);
     }
   }
   world.Clear();

@@ -147,6 +147,19 @@ Track Jar() {
   return t;
 }
 
+Track Clink() {
+  // China set down on china: a bright inharmonic ping and a softer second touch just after it.
+  Track t(0.3, false);
+  const std::vector<Partial> china{{1.0, 1.0}, {2.32, 0.45}, {4.13, 0.2}, {6.4, 0.08}};
+  t.AddTone(0.0, 0.26, 2350.0, 0.5, china, {0.001, 0.07, 0.04});
+  t.AddTone(0.035, 0.2, 2610.0, 0.28, china, {0.001, 0.05, 0.04});
+  Noise noise(41);
+  t.AddNoise(0.0, 0.02, 0.2, {0.001, 0.004, 0.008}, 7000.0, 4000.0, 2500.0, noise);
+  t.FadeOutEnd(0.02);
+  t.Normalise(0.6);
+  return t;
+}
+
 Track WrongItem() {
   // Two short soft buzzes.
   Track t(0.4, false);
@@ -235,6 +248,7 @@ int main(int argc, char** argv) {
       {"sfx/bell.wav", HandBell},
       {"sfx/plate.wav", Plate},
       {"sfx/jar.wav", Jar},
+      {"sfx/clink.wav", Clink},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -9,6 +9,7 @@
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
+#include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
 namespace Orvane::Puzzle {
@@ -111,6 +112,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<DragDropRules>());
     r.Add(std::make_unique<ArrangeRules>());
     r.Add(std::make_unique<TicTacToeRules>());
+    r.Add(std::make_unique<StackTokensRules>());
     return r;
   }();
   return registry;

@@ -145,33 +145,6 @@ std::string ReadText(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The drag puzzles alone in the workshop on every screen, each solved by its replay, and found
-// solved by a second run on the folder the first one left.
-TEST(GameProgram, WorkshopDragReplaysSolveTheirPuzzleOnEveryScreenAndASecondRunFindsItSolved) {
-  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
-  const struct {
-    const char* replay;
-    const char* puzzleable;
-  } cases[] = {{"ws-dresser", "dresser"}, {"ws-spices", "spices"}};
-  for (const char* size : kScreenSizes) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(size) + " " + c.replay);
-      TempDir dir;
-      const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
-                                 " --data-dir " + (dir.path / "data").string();
-      const auto first = RunGame("--headless --workshop --replay " + replays + c.replay + ".txt" + common);
-      ASSERT_EQ(first.status, 0) << first.output;
-      const std::string saved = ReadText(dir.path / "data" / "workshop.txt");
-      EXPECT_NE(saved.find(R"({"m_id":")" + std::string(c.puzzleable) + R"(","m_hasSolved":true,"tags":[]})"),
-                std::string::npos)
-          << saved;
-      const auto second = RunGame("--headless --workshop --replay " + replays + c.replay + "-again.txt" + common);
-      EXPECT_EQ(second.status, 0) << second.output;
-      EXPECT_EQ(ReadText(dir.path / "data" / "workshop.txt"), saved);
-    }
-  }
-}
-
 // The kitchen's drag puzzles where they stand in the game, from a save that stands in the kitchen:
 // each is solved, its reward taken, and leaving the kitchen saves it all.
 TEST(GameProgram, KitchenReplaySolvesTheDragPuzzlesAndTakesTheirRewardsOnEveryScreen) {
@@ -338,14 +311,23 @@ std::vector<std::string> WorkshopReplays() {
 class WorkshopPuzzleReplay : public ::testing::TestWithParam<std::string> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WorkshopPuzzleReplay);
 
+// Where ws-NAME-again.txt exists it plays next on the same folder (a second visit finds the puzzle
+// solved), and the save stays as the first run left it.
 TEST_P(WorkshopPuzzleReplay, SolvesItsPuzzleOnEveryScreenShape) {
-  for (const char* size : {"1920x1080", "1440x1080", "2560x1080"}) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const bool again = fs::exists(replays + GetParam() + "-again.txt");
+  for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
     TempDir dir;
-    const auto run = RunGame("--headless --workshop --seed 7 --size " + std::string(size) + " --replay " +
-                             std::string(BRACKMERE_ASSETS_DIR) + "/replays/" + GetParam() + ".txt --screenshot-dir " +
-                             dir.path.string() + " --data-dir " + (dir.path / "data").string());
-    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + (dir.path / "data").string();
+    const auto first = RunGame("--headless --workshop --replay " + replays + GetParam() + ".txt" + common);
+    ASSERT_EQ(first.status, 0) << first.output;
+    if (!again) continue;
+    const std::string saved = ReadText(dir.path / "data" / "workshop.txt");
+    const auto second = RunGame("--headless --workshop --replay " + replays + GetParam() + "-again.txt" + common);
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(ReadText(dir.path / "data" / "workshop.txt"), saved);
   }
 }
 

@@ -74,7 +74,12 @@ TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
 TEST(PuzzleLabTest, ListNamesTheTypes) {
   const LabRun run = RunLab({"list"});
   EXPECT_EQ(run.status, PuzzleLab::kOk);
-  EXPECT_EQ(run.out, "Arrange\nComposite\nDragDrop\nLaserPath\nTicTacToe\n");
+  // One line per registered type, in the registry's (sorted) order.
+  std::string names;
+  for (const std::string& name : Orvane::Puzzle::RulesRegistry::Game().Names()) names += name + "\n";
+  EXPECT_EQ(run.out, names);
+  for (const char* type : {"LaserPath", "StackTokens", "TicTacToe"})
+    EXPECT_NE(run.out.find(std::string(type) + "\n"), std::string::npos) << type;
 }
 
 TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {

@@ -143,7 +143,7 @@ TEST_F(GameAudio, TheTemplateGivesAMusicManagerAndAPoolOfEightEffectSlotsWithEve
   std::vector<std::string> effects, music;
   for (const auto& [name, clip] : sfx->GetAudioClips()) effects.push_back(name);
   for (const auto& [name, clip] : bgm->GetAudioClips()) music.push_back(name);
-  EXPECT_EQ(effects, (std::vector<std::string>{"bell", "door", "failure", "jar", "page_turn", "pick_inventory",
+  EXPECT_EQ(effects, (std::vector<std::string>{"bell", "clink", "door", "failure", "jar", "page_turn", "pick_inventory",
                                                "plate", "spark", "success", "switch", "tap", "wrong_item"}));
   EXPECT_EQ(music, (std::vector<std::string>{"game_theme", "menu_theme"}));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
