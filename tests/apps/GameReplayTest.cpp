@@ -273,8 +273,17 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
 }
 
 // The game's replays live among its assets, which a run must never write into.
+// Whether the place's record holds the puzzleable as solved (1), unsolved (0), or not at all (-1).
+int SolvedIn(const std::string& saved, const std::string& id) {
+  const std::string key = R"({"m_id":")" + id + R"(","m_hasSolved":)";
+  const size_t at = saved.find(key);
+  if (at == std::string::npos) return -1;
+  return saved.compare(at + key.size(), 4, "true") == 0 ? 1 : 0;
+}
+
 // Chapter two from where chapter one ends: the save that chapter one leaves (made once, the same on
-// every screen) carries into the workshop and the kitchen on each screen shape.
+// every screen) carries into the workshop and the kitchen on each screen shape, where the replay plays
+// every close-up that can be played and takes what each gives.
 TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
   TempDir dir;
   const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
@@ -289,6 +298,26 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
     const auto two = RunGame("--headless --seed 7 --size " + std::string(size) + " --replay " + replays +
                              "chapter2.txt --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
     EXPECT_EQ(two.status, 0) << two.output;
+
+    // The workshop key went into its door; the pliers wait for the coil bench.
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"),
+              R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0},{"m_inventoryId":"pliers","m_extraLife":0}]})");
+    const struct {
+      const char* place;
+      std::vector<std::string> solved, open;
+    } places[] = {
+        {"e3", {"e3_workshop_door"}, {}},
+        {"e4", {"e4_drawer", "e4_workshop_key"}, {}},
+        {"e5",
+         {"toolchest", "e5_toolchest_reward", "fuseboard", "e5_lights"},
+         {"hanoi", "e5_weights_reward", "wiretrack", "e5_coil_reward", "timberrack", "e5_backdoor", "partscrate",
+          "e5_crate_reward"}},
+    };
+    for (const auto& p : places) {
+      const std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
+      for (const std::string& id : p.solved) EXPECT_EQ(SolvedIn(saved, id), 1) << p.place << ": " << id << "\n" << saved;
+      for (const std::string& id : p.open) EXPECT_EQ(SolvedIn(saved, id), 0) << p.place << ": " << id << "\n" << saved;
+    }
   }
 }
 
