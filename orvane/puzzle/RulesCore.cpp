@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "orvane/puzzle/types/laser/LaserRules.h"
+#include "orvane/puzzle/types/letters/LetterRules.h"
+#include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
 namespace Orvane::Puzzle {
@@ -104,6 +106,8 @@ const RulesRegistry& RulesRegistry::Game() {
   static const RulesRegistry registry = [] {
     RulesRegistry r;
     r.Add(std::make_unique<LaserRules>());
+    r.Add(std::make_unique<LetterRules>());
+    r.Add(std::make_unique<SliderRules>());
     r.Add(std::make_unique<TicTacToeRules>());
     return r;
   }();
