@@ -25,6 +25,8 @@
 #include "orvane/locale/LocaleComponents.h"
 #include "orvane/puzzle/PuzzleComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
+#include "orvane/puzzle/types/letters/LetterComponents.h"
+#include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
@@ -51,6 +53,8 @@ void RegisterGameTypes() {
   Orvane::UI::RegisterUiComponents(components, methods);
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
   Orvane::Puzzle::RegisterLaserComponents(components);
+  Orvane::Puzzle::RegisterLetterComponents(components);
+  Orvane::Puzzle::RegisterSliderComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
