@@ -38,7 +38,8 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
   const LabRun run = RunLab({"check", BRACKMERE_ASSETS_DIR});
   EXPECT_EQ(run.status, PuzzleLab::kOk) << run.out << run.err;
   for (const char* place : {"templates/places/E3Laser.json: ", "templates/places/E2Planter.json: ",
-                            "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: "})
+                            "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
+                            "templates/places/E6LarderLock.json: ", "templates/workshop/Scrabble.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
@@ -72,7 +73,7 @@ TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
 TEST(PuzzleLabTest, ListNamesTheTypes) {
   const LabRun run = RunLab({"list"});
   EXPECT_EQ(run.status, PuzzleLab::kOk);
-  EXPECT_EQ(run.out, "LaserPath\nTicTacToe\n");
+  EXPECT_EQ(run.out, "LaserPath\nLetters\nSlider\nTicTacToe\n");
 }
 
 TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {

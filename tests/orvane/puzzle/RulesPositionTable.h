@@ -21,7 +21,9 @@ struct Position {
   bool solvedAfter;      // the state after the move (or the state itself)
 };
 
-inline void ExpectPositions(const RulesCore& core, const std::vector<Position>& table) {
+// `sampled`: the type's legal moves are a sample of continuous ones (a handle's stops), so a move
+// that applies need not be among them; a refused one still must not be.
+inline void ExpectPositions(const RulesCore& core, const std::vector<Position>& table, bool sampled = false) {
   for (const Position& p : table) {
     SCOPED_TRACE(p.name);
     RulesRead<RulesJson> state = core.ReadState(J(p.state));
@@ -38,9 +40,12 @@ inline void ExpectPositions(const RulesCore& core, const std::vector<Position>& 
     if (out.next) {
       EXPECT_EQ(core.IsSolved(*out.next), p.solvedAfter);
     }
-    // Every legal move applies; a refused one is not among them.
+    // A refused move is not among the legal ones; of a countable type, every other one is.
     const std::vector<RulesJson> legal = core.LegalMoves(*state.value);
-    EXPECT_EQ(std::find(legal.begin(), legal.end(), *move.value) != legal.end(), !p.refused);
+    const bool listed = std::find(legal.begin(), legal.end(), *move.value) != legal.end();
+    if (p.refused || !sampled) {
+      EXPECT_EQ(listed, !p.refused);
+    }
   }
 }
 

@@ -29,7 +29,7 @@ TEST(SliderRulesTest, Positions) {
       {"vertical, by position, at y 200", kVertical, R"({"slider":0,"to":200})", false, false},
       {"every slider must be right", R"({"sliders":[{"min":0,"max":10,"correct":1,"at":10},
           {"axis":1,"min":0,"max":10,"correct":0,"at":10}]})", R"({"slider":1,"to":0})", false, true},
-  });
+  }, /*sampled=*/true);
 }
 
 TEST(SliderRulesTest, AReleaseBeyondABoundStopsAtTheBound) {

@@ -25,47 +25,57 @@ Engine::RectTransform* ScrabbleBlock::GetRect() const { return GetSceneObject()-
 
 std::string PuzzleScrabbleBase::Where() const { return "PuzzleScrabble: " + GetSceneObject()->GetPath() + ": "; }
 
+std::optional<LetterBoard> PuzzleScrabbleBase::AuthoredBoard(std::string& error) const {
+  const std::vector<ScrabbleBlock*> blocks = GetSceneObject()->GetComponents<ScrabbleBlock>(Engine::Search::All);
+  const std::vector<ScrabblePlace*> places = GetSceneObject()->GetComponents<ScrabblePlace>(Engine::Search::All);
+  if (places.empty()) {
+    error = "no ScrabblePlace below";
+    return std::nullopt;
+  }
+  Engine::SceneObject* parent = places.front()->GetSceneObject()->GetParent();
+  const auto beside = [&](Engine::Component* c, const char* kind) {
+    if (c->GetSceneObject()->GetRect() && c->GetSceneObject()->GetParent() == parent) return true;
+    error = std::string(kind) + " " + c->GetSceneObject()->GetPath() + " is not beside the first slot";
+    return false;
+  };
+  LetterBoard board;
+  for (ScrabblePlace* place : places) {
+    if (!beside(place, "the slot")) return std::nullopt;
+    board.m_correct.push_back(place->m_correctLetter);
+  }
+  for (ScrabbleBlock* block : blocks) {
+    if (!beside(block, "the tile")) return std::nullopt;
+    if (block->m_letter.empty()) {
+      error = "the tile " + block->GetSceneObject()->GetPath() + " has no m_letter";
+      return std::nullopt;
+    }
+    board.m_tiles.push_back({block->m_letter, LetterBoard::kNoSlot});
+  }
+  board.m_words = AuthoredWords();
+  for (const LetterBoard::Word& word : board.m_words)
+    for (int32_t s : word.m_slots)
+      if (s < 0 || static_cast<size_t>(s) >= places.size()) {
+        error = "m_wordPlaces names a slot that is not among the puzzle's " + std::to_string(places.size());
+        return std::nullopt;
+      }
+  return board;
+}
+
 bool PuzzleScrabbleBase::Build() {
-  bool ok = true;
-  if (m_places.empty()) {
-    Engine::Log::Error(Where() + "no ScrabblePlace below; the puzzle does not play");
+  std::string error;
+  std::optional<LetterBoard> board = AuthoredBoard(error);
+  if (!board) {
+    Engine::Log::Error(Where() + error + "; the puzzle does not play");
     return false;
   }
-  Engine::SceneObject* parent = m_places.front()->GetSceneObject()->GetParent();
-  const auto check = [&](Engine::Component* c, const char* kind) {
-    if (!c->GetSceneObject()->GetRect() || c->GetSceneObject()->GetParent() != parent) {
-      Engine::Log::Error(Where() + kind + " " + c->GetSceneObject()->GetPath() +
-                         " is not beside the first slot; the puzzle does not play");
-      ok = false;
-    }
-  };
-  for (ScrabblePlace* place : m_places) check(place, "the slot");
-  for (ScrabbleBlock* block : m_blocks) {
-    check(block, "the tile");
-    if (block->m_letter.empty()) {
-      Engine::Log::Error(Where() + "the tile " + block->GetSceneObject()->GetPath() + " has no m_letter; the puzzle does not play");
-      ok = false;
-    }
-  }
-  if (!ok) return false;
-  m_board = LetterBoard{};
-  for (ScrabbleBlock* block : m_blocks) m_board.m_tiles.push_back({block->m_letter, LetterBoard::kNoSlot});
-  for (ScrabblePlace* place : m_places) m_board.m_correct.push_back(place->m_correctLetter);
-  m_board.m_words = AuthoredWords();
-  for (const LetterBoard::Word& word : m_board.m_words)
-    for (int32_t s : word.m_slots)
-      if (s < 0 || static_cast<size_t>(s) >= m_places.size()) {
-        Engine::Log::Error(Where() + "m_wordPlaces names a slot that is not among the puzzle's " +
-                           std::to_string(m_places.size()) + "; the puzzle does not play");
-        return false;
-      }
   // An authored board that can never be finished is refused rather than left to stump the player.
   const LetterRules rules;
-  const RulesSolution solution = rules.Solve(rules.StateToJson(m_board));
+  const RulesSolution solution = rules.Solve(rules.StateToJson(*board));
   if (!solution.found) {
     Engine::Log::Error(Where() + "m_correctLetter: " + solution.why + "; the puzzle does not play");
     return false;
   }
+  m_board = std::move(*board);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ class PuzzleScrabbleBase : public Engine::Component, public IPuzzleableVariant, 
   // The tile leaves its slot, which is free again.
   void RemoveScrabble(size_t block);
 
+  // The board as authored (every tile at its start), read from the tiles and slots below; nullopt
+  // with the reason when they do not make one. Solvability is not judged here.
+  std::optional<LetterBoard> AuthoredBoard(std::string& error) const;
   const LetterBoard& Board() const { return m_board; }
   const std::vector<ScrabbleBlock*>& Blocks() const { return m_blocks; }
   const std::vector<ScrabblePlace*>& Places() const { return m_places; }
