@@ -73,7 +73,7 @@ TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
 TEST(PuzzleLabTest, ListNamesTheTypes) {
   const LabRun run = RunLab({"list"});
   EXPECT_EQ(run.status, PuzzleLab::kOk);
-  EXPECT_EQ(run.out, "LaserPath\nLetters\nSlider\nTicTacToe\n");
+  EXPECT_EQ(run.out, "DragDrop\nLaserPath\nLetters\nSlider\nTicTacToe\n");
 }
 
 TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {

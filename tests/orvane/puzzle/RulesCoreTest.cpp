@@ -133,7 +133,7 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"LaserPath", "Letters", "Slider", "TicTacToe"}));
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"DragDrop", "LaserPath", "Letters", "Slider", "TicTacToe"}));
   ASSERT_NE(registry.Find("TicTacToe"), nullptr);
   EXPECT_EQ(registry.Find("TicTacToe")->TypeName(), "TicTacToe");
   EXPECT_EQ(registry.Find("Hanoi"), nullptr);
