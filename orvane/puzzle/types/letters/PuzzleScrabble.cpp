@@ -96,6 +96,7 @@ void PuzzleScrabbleBase::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzle
     block.m_initPos = block.GetRect()->GetAnchoredPosition();
     block.m_drag = std::make_unique<DragPiece>(block.GetSceneObject());
     DragPiece& drag = *block.m_drag;
+    drag.SetSnapSeconds(kSnapSeconds);
     // The drag piece takes no grab while the tile glides into place, so a snapping tile keeps the
     // slot it is heading for.
     drag.SetOnBegin([this, i](Engine::Vec2) { RemoveScrabble(i); });

@@ -68,6 +68,7 @@ class PuzzleScrabbleBase : public Engine::Component, public IPuzzleableVariant, 
  public:
   // Authored.
   float m_leeway = 120.0f;  // how near a free slot a tile must be dropped to snap into it
+  static constexpr float kSnapSeconds = 0.2f;  // a tile's glide into its slot or back
   std::string m_placeSfx;   // played each time a tile has arrived
 
   // ---- IPuzzleableVariant ----

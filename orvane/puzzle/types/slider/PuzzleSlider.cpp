@@ -45,7 +45,9 @@ bool SliderUnit::InitUnit(IPuzzleableCore& puzzleable, PuzzleSlider& controller)
     m_dragPos = wanted;
     return at;
   });
-  // A handle stays where it is let go; the release is the end of the drag, where it is judged.
+  // A handle stays where it is let go (no glide, so it can be taken again at once); the release is
+  // the end of the drag, where it is judged.
+  m_drag->SetSnapSeconds(0.0f);
   m_drag->SetOnRelease([this](Engine::Vec2 dropped) -> std::optional<Engine::Vec2> {
     ResultCheck();
     return dropped;
