@@ -12,6 +12,14 @@
 
 namespace Orvane::Puzzle {
 
+void SliderIndicator::SetScale(float t) {
+  Engine::RectTransform* rect = GetSceneObject()->GetRect();
+  if (!rect) return;
+  Engine::Vec2 scale = rect->GetLocalScale();
+  (m_axis == 1 ? scale.y : scale.x) = t;
+  rect->SetLocalScale(scale);
+}
+
 SliderUnit::SliderUnit() = default;
 SliderUnit::~SliderUnit() = default;
 
@@ -43,6 +51,7 @@ bool SliderUnit::InitUnit(IPuzzleableCore& puzzleable, PuzzleSlider& controller)
     if (m_axis == 0) at.x = rule.Clamp(at.x + wanted.x - m_dragPos.x);
     else at.y = rule.Clamp(at.y + wanted.y - m_dragPos.y);
     m_dragPos = wanted;
+    if (m_indicator) m_indicator->OnMoving(rule.Ratio(m_axis == 0 ? at.x : at.y));
     return at;
   });
   // A handle stays where it is let go (no glide, so it can be taken again at once); the release is
@@ -52,6 +61,7 @@ bool SliderUnit::InitUnit(IPuzzleableCore& puzzleable, PuzzleSlider& controller)
     ResultCheck();
     return dropped;
   });
+  if (m_indicator) m_indicator->InitIndicator(AsRule().Ratio());
   ResultCheck();
   return true;
 }

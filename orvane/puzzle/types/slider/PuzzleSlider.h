@@ -25,10 +25,27 @@ class DragPiece;
 class IPuzzleableCore;
 class PuzzleSlider;
 
+// A bar that grows with its slider's travel: its scale on its own axis is the handle's share of
+// the travel, its other scale stays.
+class SliderIndicator : public Engine::Component {
+ public:
+  int32_t m_axis = 0;  // authored: 0 horizontal, 1 vertical
+
+  template <class F>
+  static void Describe(F& f) {
+    f.Field("m_axis", &SliderIndicator::m_axis);
+  }
+
+  void InitIndicator(float t) { SetScale(t); }
+  void SetScale(float t);
+  void OnMoving(float t) { SetScale(t); }
+};
+
 class SliderUnit : public Engine::Component, public IPuzzleableSolveCondition {
  public:
   // Authored.
   Engine::RectTransform* m_target = nullptr;  // the handle
+  SliderIndicator* m_indicator = nullptr;     // optional
   int32_t m_axis = 0;                         // 0 horizontal, 1 vertical
   float m_min = 0.0f;
   float m_max = 1.0f;
@@ -39,6 +56,7 @@ class SliderUnit : public Engine::Component, public IPuzzleableSolveCondition {
   template <class F>
   static void Describe(F& f) {
     f.Field("m_target", &SliderUnit::m_target);
+    f.Field("m_indicator", &SliderUnit::m_indicator);
     f.Field("m_axis", &SliderUnit::m_axis);
     f.Field("m_min", &SliderUnit::m_min);
     f.Field("m_max", &SliderUnit::m_max);

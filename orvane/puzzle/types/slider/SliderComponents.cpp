@@ -9,6 +9,7 @@ namespace Orvane::Puzzle {
 void RegisterSliderComponents(Engine::ComponentRegistry& registry) {
   registry.Register<PuzzleSlider>("PuzzleSlider");
   registry.Register<SliderUnit>("SliderUnit");
+  registry.Register<SliderIndicator>("SliderIndicator");
 }
 
 }  // namespace Orvane::Puzzle

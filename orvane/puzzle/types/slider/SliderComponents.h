@@ -7,7 +7,7 @@ class ComponentRegistry;
 
 namespace Orvane::Puzzle {
 
-// Registers "PuzzleSlider" and "SliderUnit".
+// Registers "PuzzleSlider", "SliderUnit" and "SliderIndicator".
 void RegisterSliderComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Orvane::Puzzle

@@ -1,7 +1,8 @@
 // The slider component through real pointer routing: a handle moves by the finger's travel along
-// its own axis, stops at its bounds without remembering the travel past them, is judged only when
-// let go (a position target on a vertical slider by its y), takes no drag while play is blocked,
-// can be right from the start, and a slider without travel is refused without a NaN anywhere.
+// its own axis (its bar growing with it), stops at its bounds without remembering the travel past
+// them, is judged only when let go (a position target on a vertical slider by its y), takes no
+// drag while play is blocked, can be right from the start, and a slider without travel is refused
+// without a NaN anywhere.
 #include "orvane/puzzle/types/slider/PuzzleSlider.h"
 
 #include <cmath>
@@ -18,7 +19,8 @@ using Orvane::Puzzle::SliderUnit;
 
 namespace {
 
-// A horizontal damper over x -200..200 wanting half its travel (x 0), standing at -200, and a
+// A horizontal damper over x -200..200 wanting half its travel (x 0), standing at -200, with a bar
+// that grows with it, and a
 // vertical one over y -200..200 judged by position (y 100), standing at the bottom at x 400.
 struct Sliders : InputWorld {
   void SetUp() override {
@@ -29,6 +31,8 @@ struct Sliders : InputWorld {
     upright = Unit("upright", {400, -200}, 1, 0.0f);
     upright->m_isUsingPixelTarget = true;
     upright->m_pixelCorrect = 100;
+    bar = Box(board, "bar", {0, -100}, {400, 20}, false);
+    across->m_indicator = bar->AddComponent<Orvane::Puzzle::SliderIndicator>();
     Layout();
   }
   SliderUnit* Unit(const std::string& name, Vec2 at, int32_t axis, float correct) {
@@ -62,6 +66,7 @@ struct Sliders : InputWorld {
   PuzzleSlider* puzzle = nullptr;
   SliderUnit* across = nullptr;
   SliderUnit* upright = nullptr;
+  SceneObject* bar = nullptr;  // grows with the horizontal one
   LaserTest::FakePuzzleable puzzleable;
   PuzzleTest::FakeStarter starter;
 };
@@ -69,15 +74,21 @@ struct Sliders : InputWorld {
 }  // namespace
 
 TEST_F(Sliders, AHandleFollowsTheFingerAlongItsAxisAndForgetsTravelPastABound) {
+  bar->GetRect()->SetLocalScale({0.5f, 0.8f});
   Start();
+  EXPECT_FLOAT_EQ(bar->GetRect()->GetLocalScale().x, 0.0f);
+  EXPECT_FLOAT_EQ(bar->GetRect()->GetLocalScale().y, 0.8f);  // the other scale stays
   Down({-200, 0});
   MoveTo({-100, 80});  // across 100, and 80 off its axis
   EXPECT_FLOAT_EQ(At(across).x, -100);
   EXPECT_FLOAT_EQ(At(across).y, 0);
+  EXPECT_FLOAT_EQ(bar->GetRect()->GetLocalScale().x, 0.25f);
   MoveTo({500, 80});  // 300 past the upper bound
   EXPECT_FLOAT_EQ(At(across).x, 200);
+  EXPECT_FLOAT_EQ(bar->GetRect()->GetLocalScale().x, 1.0f);
   MoveTo({400, 80});  // back 100: the handle moves at once
   EXPECT_FLOAT_EQ(At(across).x, 100);
+  EXPECT_FLOAT_EQ(bar->GetRect()->GetLocalScale().x, 0.75f);
   EXPECT_FALSE(across->HasSolved());
   Up({400, 80});
   Frames(1);
