@@ -20,8 +20,14 @@ void BrackmerePuzzleScrabble::StartVariant(Orvane::Core::ISceneStarter& sceneSta
   m_tweener.Add(objects);
   for (Words& word : m_wordPlaces) word.SetCorrect(false);
   PuzzleScrabbleBase::StartVariant(sceneStarter, puzzleable);
-  if (HasSolved())
-    for (Words& word : m_wordPlaces) word.SetCorrect(true);
+  if (!HasSolved()) return;
+  // A solved slate shows every word found as it looked when spelled, without a sound.
+  std::vector<std::string> ids;
+  for (Words& word : m_wordPlaces) {
+    word.SetCorrect(true);
+    if (!word.m_onCorrectTweenId.empty()) ids.push_back(word.m_onCorrectTweenId);
+  }
+  if (!ids.empty() && m_tweener.PlayExistingTween(ids)) m_tweener.FastForward();
 }
 
 void BrackmerePuzzleScrabble::UpdateVariant(float dt) {

@@ -49,7 +49,7 @@ class BrackmerePuzzleScrabble : public Orvane::Puzzle::PuzzleScrabbleBase {
   }
 
   // Collects the tweens of m_tweenObj, then builds the board as the plain puzzle does. A solved
-  // record counts every word found, silently.
+  // record counts every word found and shows each word's tween at its end, silently.
   void StartVariant(Orvane::Core::ISceneStarter& sceneStarter, Orvane::Puzzle::IPuzzleableCore& puzzleable) override;
   void UpdateVariant(float dt) override;
 

@@ -1,7 +1,7 @@
 // The slate's crossword through real pointer routing: two words crossing in one slot, each played
 // (its tween) once when first spelled and counted as found even after its letters are taken out;
-// the slate is solved once both are found, a solved record counts them found, and a word naming a
-// slot of another puzzle leaves the slate inert.
+// the slate is solved once both are found, a solved record counts them found and shows them, and a
+// word naming a slot of another puzzle leaves the slate inert.
 #include "content/BrackmerePuzzleScrabble.h"
 
 #include <gtest/gtest.h>
@@ -113,13 +113,14 @@ TEST_F(Crossword, AWordFoundEarlierCountsWhenTheOtherIsSpelledWithItsLettersGone
   EXPECT_TRUE(puzzle->HasSolved());
 }
 
-TEST_F(Crossword, ASolvedRecordCountsEveryWordFoundAndPlaysNothing) {
+TEST_F(Crossword, ASolvedRecordCountsEveryWordFoundAndShowsItsTweenAtOnce) {
   puzzleable.PuzzleData().m_hasSolved = true;
   Start();
   EXPECT_TRUE(puzzle->HasSolved());
   EXPECT_TRUE(Found(0));
   EXPECT_TRUE(Found(1));
-  EXPECT_FLOAT_EQ(lights[0]->m_alpha, 0.0f);
+  EXPECT_FLOAT_EQ(lights[0]->m_alpha, 1.0f);
+  EXPECT_FLOAT_EQ(lights[1]->m_alpha, 1.0f);
   EXPECT_FLOAT_EQ(tiles[1]->GetRect()->GetAnchoredPosition().y, 200);
 }
 
