@@ -31,6 +31,8 @@
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
+#include "orvane/puzzle/types/letters/LetterComponents.h"
+#include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
@@ -60,6 +62,8 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterCompositeComponents(components);
   Orvane::Puzzle::RegisterDragDropComponents(components);
   Orvane::Puzzle::RegisterArrangeComponents(components);
+  Orvane::Puzzle::RegisterLetterComponents(components);
+  Orvane::Puzzle::RegisterSliderComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);

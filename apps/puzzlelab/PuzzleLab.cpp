@@ -26,6 +26,10 @@
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
 #include "orvane/puzzle/types/stacktokens/PuzzleStackTokens.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
+#include "orvane/puzzle/types/letters/LetterRules.h"
+#include "orvane/puzzle/types/letters/PuzzleScrabble.h"
+#include "orvane/puzzle/types/slider/PuzzleSlider.h"
+#include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
@@ -108,6 +112,30 @@ RulesJson ArrangeStart(const Orvane::Puzzle::PuzzleArrange& puzzle, std::string&
 // The stacks and tokens as PuzzleStackTokens builds its board at its start.
 RulesJson StackTokensStart(const Orvane::Puzzle::PuzzleStackTokens& puzzle, std::string& error) {
   return puzzle.AuthoredStart(error);
+}
+
+// Letter placing starts with every tile at its start, as the puzzle builds its board (both variants).
+RulesJson LettersStart(const Orvane::Puzzle::PuzzleScrabbleBase& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::LetterBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::LetterRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
+// The slider's handles where they are authored; units without a handle or travel do not play.
+RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& error) {
+  Orvane::Puzzle::SliderBoard board;
+  for (const Orvane::Puzzle::SliderUnit* unit :
+       puzzle.GetSceneObject()->GetComponents<Orvane::Puzzle::SliderUnit>(Engine::Search::All)) {
+    if (!unit->m_target) {
+      error = unit->GetSceneObject()->GetPath() + ": m_target names no handle";
+      return nullptr;
+    }
+    board.m_sliders.push_back(unit->AsRule());
+  }
+  if (board.m_sliders.empty()) {
+    error = "no SliderUnit below";
+    return nullptr;
+  }
+  return Orvane::Puzzle::SliderRules().StateToJson(board);
 }
 
 template <class Puzzle, class Start>
@@ -278,6 +306,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleArrange>(root, shown, Orvane::Puzzle::ArrangeRules::kTypeName, ArrangeStart, found);
       Collect<Orvane::Puzzle::PuzzleStackTokens>(root, shown, Orvane::Puzzle::StackTokensRules::kTypeName,
                                                  StackTokensStart, found);
+      Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
+      Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
     }
   }
   world.Clear();

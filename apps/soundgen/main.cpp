@@ -1,6 +1,7 @@
 // brackmere_soundgen: writes the game's sound effects and music loops as WAV files below the
 // folder given as the only argument (sfx/ and music/). The same program always writes the same files.
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,34 @@ Track WrongItem() {
   return t;
 }
 
+// A word of note names played as the notes it spells, on a soft music box: the kitchen slate's
+// words sound as they are found. MIDI numbers, a quarter of a second apart.
+Track Tune(std::initializer_list<int> notes) {
+  Track t(0.3 * static_cast<double>(notes.size()) + 0.9, false);
+  double at = 0.0;
+  for (int n : notes) {
+    t.AddTone(at, 0.9, NoteHz(n), 0.45, kBell, {0.003, 0.35, 0.3});
+    at += 0.3;
+  }
+  t.FadeOutEnd(0.05);
+  t.Normalise(0.7);
+  return t;
+}
+Track TuneFace() { return Tune({77, 81, 84, 88}); }  // F5 A5 C6 E6
+Track TuneCab() { return Tune({72, 69, 71}); }       // C5 A4 B4
+Track TuneBead() { return Tune({71, 76, 69, 74}); }  // B4 E5 A4 D5
+
+Track Damper() {
+  // An iron damper drawn along its slot: a short gritty scrape.
+  Track t(0.3, false);
+  Noise noise(41);
+  t.AddNoise(0.0, 0.26, 0.7, {0.01, 0.12, 0.1}, 700.0, 1100.0, 300.0, noise, 37.0);
+  t.AddTone(0.0, 0.2, 210.0, 0.12, kReed, {0.01, 0.08, 0.08});
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.55);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -249,6 +278,10 @@ int main(int argc, char** argv) {
       {"sfx/plate.wav", Plate},
       {"sfx/jar.wav", Jar},
       {"sfx/clink.wav", Clink},
+      {"sfx/tune_face.wav", TuneFace},
+      {"sfx/tune_cab.wav", TuneCab},
+      {"sfx/tune_bead.wav", TuneBead},
+      {"sfx/damper.wav", Damper},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -10,6 +10,8 @@
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
+#include "orvane/puzzle/types/letters/LetterRules.h"
+#include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
 namespace Orvane::Puzzle {
@@ -111,6 +113,8 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<CompositeRules>());
     r.Add(std::make_unique<DragDropRules>());
     r.Add(std::make_unique<ArrangeRules>());
+    r.Add(std::make_unique<LetterRules>());
+    r.Add(std::make_unique<SliderRules>());
     r.Add(std::make_unique<TicTacToeRules>());
     r.Add(std::make_unique<StackTokensRules>());
     return r;

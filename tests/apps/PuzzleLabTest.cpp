@@ -39,8 +39,11 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
   EXPECT_EQ(run.status, PuzzleLab::kOk) << run.out << run.err;
   for (const char* place : {"templates/places/E3Laser.json: ", "templates/places/E2Planter.json: ",
                             "templates/places/E6Dresser.json: ", "templates/places/E6SpiceShelf.json: ",
+                            "templates/places/E6LarderLock.json: ", "templates/places/E6Stove.json: ",
+                            "templates/places/E6Crossword.json: ", "templates/places/E6TeaStacks.json: ",
                             "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
-                            "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: "})
+                            "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: ",
+                            "templates/workshop/Scrabble.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
