@@ -153,7 +153,7 @@ TEST(GameProgram, KitchenReplaySolvesTheDragPuzzlesAndTakesTheirRewardsOnEverySc
     SCOPED_TRACE(size);
     TempDir dir;
     const fs::path data = dir.path / "data";
-    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen", data);
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen-start", data);
     const auto run = RunGame("--headless --seed 7 --size " + std::string(size) + " --replay " + replay +
                              " --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
     ASSERT_EQ(run.status, 0) << run.output;
