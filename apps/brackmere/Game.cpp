@@ -24,6 +24,7 @@
 #include "orvane/imaging/ImagingComponents.h"
 #include "orvane/locale/LocaleComponents.h"
 #include "orvane/puzzle/PuzzleComponents.h"
+#include "orvane/puzzle/types/collide/CollideComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
   Orvane::UI::RegisterUiComponents(components, methods);
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
   Orvane::Puzzle::RegisterLaserComponents(components);
+  Orvane::Puzzle::RegisterCollideComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
@@ -105,6 +106,8 @@ const RulesRegistry& RulesRegistry::Game() {
     RulesRegistry r;
     r.Add(std::make_unique<LaserRules>());
     r.Add(std::make_unique<TicTacToeRules>());
+    r.Add(std::make_unique<CollideRules>(false));
+    r.Add(std::make_unique<CollideRules>(true));
     return r;
   }();
   return registry;

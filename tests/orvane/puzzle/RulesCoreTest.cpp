@@ -163,9 +163,9 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
   EXPECT_FALSE(ttt.IsNeverStuck(J(R"({"cells":[-1,-1,-1,-1,-1,-1,-1,-1,-1]})"), 10));  // more states than the bound
 }
 
-TEST(RulesCoreTest, TheGameRegistryHoldsBothTypesByName) {
+TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"LaserPath", "TicTacToe"}));
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"DragPosition", "LaserPath", "Tetris", "TicTacToe"}));
   ASSERT_NE(registry.Find("TicTacToe"), nullptr);
   EXPECT_EQ(registry.Find("TicTacToe")->TypeName(), "TicTacToe");
   EXPECT_EQ(registry.Find("Hanoi"), nullptr);
