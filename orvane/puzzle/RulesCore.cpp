@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "orvane/puzzle/types/collide/CollideRules.h"
+#include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 
@@ -105,6 +106,7 @@ const RulesRegistry& RulesRegistry::Game() {
   static const RulesRegistry registry = [] {
     RulesRegistry r;
     r.Add(std::make_unique<LaserRules>());
+    r.Add(std::make_unique<DragDropRules>());
     r.Add(std::make_unique<TicTacToeRules>());
     r.Add(std::make_unique<CollideRules>(false));
     r.Add(std::make_unique<CollideRules>(true));

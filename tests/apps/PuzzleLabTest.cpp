@@ -72,7 +72,7 @@ TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
 TEST(PuzzleLabTest, ListNamesTheTypes) {
   const LabRun run = RunLab({"list"});
   EXPECT_EQ(run.status, PuzzleLab::kOk);
-  EXPECT_EQ(run.out, "DragPosition\nLaserPath\nTetris\nTicTacToe\n");
+  EXPECT_EQ(run.out, "DragDrop\nDragPosition\nLaserPath\nTetris\nTicTacToe\n");
 }
 
 TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {

@@ -165,7 +165,7 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"DragPosition", "LaserPath", "Tetris", "TicTacToe"}));
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"DragDrop", "DragPosition", "LaserPath", "Tetris", "TicTacToe"}));
   ASSERT_NE(registry.Find("TicTacToe"), nullptr);
   EXPECT_EQ(registry.Find("TicTacToe")->TypeName(), "TicTacToe");
   EXPECT_EQ(registry.Find("Hanoi"), nullptr);
