@@ -75,7 +75,7 @@ RulesJson LaserStart(const Orvane::Puzzle::PuzzleLaserPath& puzzle, std::string&
 RulesJson CollideStart(const Orvane::Puzzle::PuzzleDragCollider& puzzle, std::string& error) {
   const Orvane::Puzzle::CollideBoard board = puzzle.BuildBoard(error);
   if (!error.empty()) return nullptr;
-  return Orvane::Puzzle::CollideRules(board.Item().has_value()).StateToJson(board);
+  return Orvane::Puzzle::CollideRules(board.ItemIndex().has_value()).StateToJson(board);
 }
 
 // The tic-tac-toe puzzle always starts on an empty board, the player to move.

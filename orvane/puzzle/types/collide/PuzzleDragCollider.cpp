@@ -1,15 +1,13 @@
 // The drag-and-collide puzzles: building the board from the pieces, the drags it answers, the
-// falling item and the solved test.
+// falling item and the solved tests.
 #include "orvane/puzzle/types/collide/PuzzleDragCollider.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "orvane/audio/AudioSystem.h"
-#include "orvane/audio/SfxData.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
 #include "orvane/core/OrvaneEngine.h"
@@ -18,6 +16,15 @@
 #include "orvane/puzzle/types/collide/DragColliderUnit.h"
 
 namespace Orvane::Puzzle {
+
+namespace {
+
+bool Centred(const Engine::RectTransform& rect) {
+  const Engine::Vec2 centre{0.5f, 0.5f};
+  return rect.m_anchorMin == centre && rect.m_anchorMax == centre && rect.m_pivot == centre;
+}
+
+}  // namespace
 
 std::vector<DragColliderUnit*> PuzzleDragCollider::FindUnits() const {
   std::vector<DragColliderUnit*> units;
@@ -30,25 +37,30 @@ std::vector<DragColliderUnit*> PuzzleDragCollider::FindUnits() const {
   return units;
 }
 
+Engine::Vec2 PuzzleDragCollider::BorderSize() const {
+  if (m_border) return m_border->GetSize();
+  Engine::SceneObject* root = GetSceneObject();
+  while (root->GetParent() && root->GetParent()->GetRect()) root = root->GetParent();
+  return root->GetRect() ? root->GetRect()->GetSize() : Engine::Vec2{};
+}
+
 CollideBoard PuzzleDragCollider::BuildBoard(std::string& error) const {
-  CollideBoard board(m_cols, m_rows);
   error.clear();
-  if (!(m_cellSize >= 1.0f)) error = "m_cellSize must be 1 or more";
-  for (const DragColliderUnit* unit : FindUnits()) {
-    if (!error.empty()) break;
-    const std::string name = unit->GetSceneObject()->GetName();
-    if (unit->m_swipeAxis != 0 && unit->m_swipeAxis != 1)
-      error = "piece \"" + name + "\": m_swipeAxis must be 0 (horizontal) or 1 (vertical)";
-    else if (dynamic_cast<const TetrisItemUnit*>(unit))
-      board.Item() ? (void)(error = "more than one falling item") : (void)(board.Item() = unit->ToBoardPiece());
-    else
-      board.Pieces().push_back(unit->ToBoardPiece());
+  CollideBoard board(BorderSize());
+  const std::vector<DragColliderUnit*> units = FindUnits();
+  const Engine::SceneObject* parent = units.empty() ? nullptr : units.front()->GetSceneObject()->GetParent();
+  for (const DragColliderUnit* unit : units) {
+    const Engine::SceneObject* object = unit->GetSceneObject();
+    const std::string name = "piece \"" + object->GetName() + "\"";
+    if (object->GetParent() != parent) error = name + " is not under the same parent as the other pieces";
+    else if (!object->GetRect() || !Centred(*object->GetRect()))
+      error = name + " must have its anchors and pivot at (0.5, 0.5), its position its centre";
+    else if (unit->m_swipeAxis != 0 && unit->m_swipeAxis != 1)
+      error = name + ": m_swipeAxis must be 0 (horizontal) or 1 (vertical)";
+    if (!error.empty()) return CollideBoard();
+    board.Pieces().push_back(unit->ToBoardPiece());
   }
-  if (board.Item()) {
-    board.Item()->m_axis = CollideBoard::Axis::Vertical;
-    board.Item()->m_draggable = false;
-  }
-  if (error.empty()) error = board.Fault();
+  error = board.Fault();
   if (error.empty()) error = KindFault(board);
   return error.empty() ? board : CollideBoard();
 }
@@ -59,132 +71,127 @@ void PuzzleDragCollider::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzle
   if (Core::OrvaneEngine* engine = sceneStarter.Engine())
     if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
   m_sfxManager.Reset(sfx);
-  m_falling = false;
 
+  m_hasSolved = false;
   std::string error;
   m_board = BuildBoard(error);
+  m_units.clear();
   m_inert = !error.empty();
   if (m_inert) {
     Engine::Log::Error(GetSceneObject()->GetPath() + ": " + error + "; the puzzle does not play");
     return;
   }
-  m_units.clear();
-  m_item = nullptr;
-  for (DragColliderUnit* unit : FindUnits()) {
-    if (auto* item = dynamic_cast<TetrisItemUnit*>(unit)) {
-      m_item = item;
-      continue;
-    }
-    unit->Setup(*this, m_units.size());
-    m_units.push_back(unit);
-  }
-  // A solved record shows the pieces where they ended.
+  m_units = FindUnits();
+  // A solved record shows the pieces where they belong.
   if (puzzleable.PuzzleData().m_hasSolved) {
     for (CollideBoard::Piece& piece : m_board.Pieces())
-      if (piece.m_target) piece.m_at = *piece.m_target;
-    if (m_board.Item()) m_board.Item()->m_at = *m_board.Item()->m_target;
+      if (piece.m_kind != CollideBoard::Kind::Block) piece.m_position = piece.m_correctPosition;
     m_hasSolved = true;
   }
-  m_board.Settle();
-  PlaceAll();
+  for (size_t i = 0; i < m_units.size(); ++i) {
+    m_units[i]->Setup(*this, i);
+    Mirror(i);
+  }
+  CheckSolved();
 }
 
-Engine::Vec2 PuzzleDragCollider::CellPosition(CollideBoard::Cell at, int32_t width, int32_t height) const {
-  return {(static_cast<float>(at.m_col) + static_cast<float>(width) * 0.5f - static_cast<float>(m_cols) * 0.5f) * m_cellSize,
-          (static_cast<float>(m_rows) * 0.5f - static_cast<float>(at.m_row) - static_cast<float>(height) * 0.5f) * m_cellSize};
+bool PuzzleDragCollider::CanPlay() const { return !m_inert && m_puzzleable && m_puzzleable->CanPlay(); }
+
+void PuzzleDragCollider::PlayDragSound() { PlaySfx(m_dragSound); }
+
+void PuzzleDragCollider::PlaySfx(const Audio::SfxData& sound) {
+  if (sound.m_sfxName.empty()) return;
+  if (Audio::SfxManager* sfx = m_sfxManager.Get()) sfx->PlaySound(sound);
 }
 
-void PuzzleDragCollider::PlaceAll() {
-  const auto place = [this](DragColliderUnit* unit, const CollideBoard::Piece& piece) {
-    if (Engine::RectTransform* rect = unit->GetSceneObject()->GetRect()) {
-      rect->SetSize({static_cast<float>(piece.m_width) * m_cellSize, static_cast<float>(piece.m_height) * m_cellSize});
-      rect->SetAnchoredPosition(CellPosition(piece.m_at, piece.m_width, piece.m_height));
-    }
-  };
-  for (size_t i = 0; i < m_units.size(); ++i) place(m_units[i], m_board.Pieces()[i]);
-  if (m_item) place(m_item, *m_board.Item());
+void PuzzleDragCollider::Mirror(size_t index) {
+  if (index >= m_units.size()) return;
+  if (Engine::RectTransform* rect = m_units[index]->GetSceneObject()->GetRect())
+    rect->SetAnchoredPosition(m_board.Pieces()[index].m_position);
 }
 
 void PuzzleDragCollider::UpdateVariant(float dt) {
   if (m_inert) return;
-  bool moving = m_falling;
+  const bool canPlay = CanPlay();
   for (DragColliderUnit* unit : m_units)
     if (DragPiece* drag = unit->Drag()) {
       drag->Update(dt);
-      moving = moving || drag->IsBusy();
+      // A drag under way is only held still (see OnPieceSwiping): taking it away would send the
+      // piece back to where it was grabbed, past the board's answer.
+      if (!drag->IsBusy()) drag->SetEnabled(canPlay);
     }
-  // One piece at a time, and none while the item falls: each drag is measured against the board
-  // as it stood when the piece was grabbed.
-  const bool canGrab = !moving && !m_hasSolved && m_puzzleable && m_puzzleable->CanPlay();
-  for (DragColliderUnit* unit : m_units)
-    if (DragPiece* drag = unit->Drag(); drag && !drag->IsBusy()) drag->SetEnabled(canGrab);
-
-  if (!m_falling || !m_item) return;
-  Engine::RectTransform* rect = m_item->GetSceneObject()->GetRect();
-  const CollideBoard::Piece& item = *m_board.Item();
-  const float bottom = CellPosition(item.m_at, item.m_width, item.m_height).y;
-  const float y = rect->GetAnchoredPosition().y - 100.0f * std::max(m_item->m_acceleration, 0.01f) * dt;
-  if (y > bottom) {
-    rect->SetAnchoredY(y);
-    return;
-  }
-  rect->SetAnchoredY(bottom);
-  m_falling = false;
-  PlaySfx(m_landSound);
-  Judge();
+  if (std::isfinite(dt) && dt > 0.0f) UpdateFall(dt);
 }
 
-void PuzzleDragCollider::OnPieceGrabbed(size_t index) { m_grabRange = m_board.FreeRange(index); }
-
-Engine::Vec2 PuzzleDragCollider::ConstrainPiece(size_t index, Engine::Vec2 start, Engine::Vec2 wanted) const {
-  if (index >= m_board.Pieces().size()) return start;
-  const float lo = static_cast<float>(m_grabRange.m_min) * m_cellSize;
-  const float hi = static_cast<float>(m_grabRange.m_max) * m_cellSize;
-  // Rows count downwards and y upwards.
-  if (m_board.Pieces()[index].m_axis == CollideBoard::Axis::Horizontal)
-    return {std::clamp(wanted.x, start.x + lo, start.x + hi), start.y};
-  return {start.x, std::clamp(wanted.y, start.y - hi, start.y - lo)};
-}
-
-std::optional<Engine::Vec2> PuzzleDragCollider::OnPieceDropped(size_t index, Engine::Vec2 start, Engine::Vec2 dropped) {
-  if (index >= m_board.Pieces().size()) return std::nullopt;
-  const bool horizontal = m_board.Pieces()[index].m_axis == CollideBoard::Axis::Horizontal;
-  const float cells = (horizontal ? dropped.x - start.x : start.y - dropped.y) / m_cellSize;
-  const auto by = std::clamp(static_cast<int32_t>(std::lround(cells)), m_grabRange.m_min, m_grabRange.m_max);
-  if (by == 0 || !m_board.Slide(index, by)) return std::nullopt;
-  PlaySfx(m_dragSound);
+Engine::Vec2 PuzzleDragCollider::OnPieceSwiping(size_t index, Engine::Vec2 wanted) {
+  if (index >= m_board.Pieces().size()) return wanted;
   const CollideBoard::Piece& piece = m_board.Pieces()[index];
-  return CellPosition(piece.m_at, piece.m_width, piece.m_height);
-}
-
-void PuzzleDragCollider::OnPieceSettled() {
-  if (m_item && m_board.Item()) {
-    const CollideBoard::Piece& item = *m_board.Item();
-    // The board dropped the item already; it is shown falling to where it stopped.
-    if (m_item->GetSceneObject()->GetRect()->GetAnchoredPosition().y >
-        CellPosition(item.m_at, item.m_width, item.m_height).y + 0.5f) {
-      m_falling = true;
-      return;
-    }
+  const Engine::Vec2 before = piece.m_position;
+  if (!CanPlay() || !std::isfinite(wanted.x) || !std::isfinite(wanted.y)) return before;
+  const Engine::Vec2 after =
+      m_board.DragStep(index, piece.m_axis == CollideBoard::Axis::Horizontal ? wanted.x : wanted.y);
+  DragColliderUnit* unit = m_units[index];
+  if (!(after == before) && !unit->m_soundPlaying) {
+    PlayDragSound();
+    unit->m_soundPlaying = true;
   }
-  Judge();
+  CheckSolved();
+  return after;
 }
 
-void PuzzleDragCollider::Judge() {
-  if (m_board.IsSolved()) m_hasSolved = true;
+Engine::Vec2 PuzzleDragCollider::OnPieceReleased(size_t index, Engine::Vec2 dropped) {
+  if (index >= m_board.Pieces().size()) return dropped;
+  m_units[index]->m_soundPlaying = false;
+  const CollideBoard::Piece& piece = m_board.Pieces()[index];
+  if (!CanPlay() || piece.m_kind != CollideBoard::Kind::Position || !piece.GetCorrectStatus()) return piece.m_position;
+  const Engine::Vec2 place = m_board.DragStep(
+      index, piece.m_axis == CollideBoard::Axis::Horizontal ? piece.m_correctPosition.x : piece.m_correctPosition.y);
+  CheckSolved();
+  return place;
 }
 
-void PuzzleDragCollider::PlaySfx(const std::string& name) {
-  if (name.empty()) return;
-  if (Audio::SfxManager* sfx = m_sfxManager.Get()) sfx->PlaySound(Audio::SfxData(name));
+void PuzzleDragPosition::CheckSolved() {
+  bool all = true, any = false;
+  for (size_t i = 0; i < m_units.size(); ++i) {
+    auto* unit = dynamic_cast<DragPositionUnit*>(m_units[i]);
+    if (!unit) continue;
+    any = true;
+    unit->m_isCorrect = m_board.Pieces()[i].GetCorrectStatus();
+    all = all && unit->m_isCorrect;
+  }
+  if (any && all) m_hasSolved = true;
 }
 
 std::string PuzzleDragPosition::KindFault(const CollideBoard& board) const {
-  return board.Item() ? "a falling item belongs to a PuzzleTetris" : "";
+  for (const CollideBoard::Piece& piece : board.Pieces()) {
+    if (piece.m_kind == CollideBoard::Kind::Item) return "a TetrisItemUnit belongs to a PuzzleTetris";
+    if (piece.m_kind == CollideBoard::Kind::Position) return {};
+  }
+  return "no DragPositionUnit below the puzzle: nothing to arrange";
+}
+
+void PuzzleTetris::OnFall(float dt) {
+  const std::optional<size_t> item = m_board.ItemIndex();
+  if (!item || *item >= m_units.size()) return;
+  auto* unit = static_cast<TetrisItemUnit*>(m_units[*item]);
+  const CollideBoard::Piece& piece = m_board.Pieces()[*item];
+  const bool fell = m_board.FallStep(100.0f * piece.m_acceleration * dt);
+  unit->SetCollides(piece.m_isCollide);
+  Mirror(*item);
+  if (fell && piece.m_isCollide) PlaySfx(m_landSound);
+  CheckSolved();
+}
+
+void PuzzleTetris::CheckSolved() {
+  const std::optional<size_t> item = m_board.ItemIndex();
+  if (!item || *item >= m_units.size()) return;
+  auto* unit = static_cast<TetrisItemUnit*>(m_units[*item]);
+  unit->m_isCorrect = m_board.Pieces()[*item].GetCorrectStatus();
+  if (unit->m_isCorrect) m_hasSolved = true;
 }
 
 std::string PuzzleTetris::KindFault(const CollideBoard& board) const {
-  return board.Item() ? "" : "no TetrisItemUnit below the puzzle";
+  return board.ItemIndex() ? "" : "no TetrisItemUnit below the puzzle";
 }
 
 }  // namespace Orvane::Puzzle
