@@ -163,10 +163,9 @@ void PuzzleDragPosition::CheckSolved() {
 }
 
 std::string PuzzleDragPosition::KindFault(const CollideBoard& board) const {
-  for (const CollideBoard::Piece& piece : board.Pieces()) {
-    if (piece.m_kind == CollideBoard::Kind::Item) return "a TetrisItemUnit belongs to a PuzzleTetris";
+  if (board.ItemIndex()) return "a TetrisItemUnit belongs to a PuzzleTetris";
+  for (const CollideBoard::Piece& piece : board.Pieces())
     if (piece.m_kind == CollideBoard::Kind::Position) return {};
-  }
   return "no DragPositionUnit below the puzzle: nothing to arrange";
 }
 
@@ -175,10 +174,14 @@ void PuzzleTetris::OnFall(float dt) {
   if (!item || *item >= m_units.size()) return;
   auto* unit = static_cast<TetrisItemUnit*>(m_units[*item]);
   const CollideBoard::Piece& piece = m_board.Pieces()[*item];
-  const bool fell = m_board.FallStep(100.0f * piece.m_acceleration * dt);
+  m_falling = m_board.FallStep(100.0f * piece.m_acceleration * dt) || m_falling;
   unit->SetCollides(piece.m_isCollide);
   Mirror(*item);
-  if (fell && piece.m_isCollide) PlaySfx(m_landSound);
+  // A step may end just where it comes to rest and find what holds it only on the next one.
+  if (m_falling && piece.m_isCollide) {
+    m_falling = false;
+    PlaySfx(m_landSound);
+  }
   CheckSolved();
 }
 

@@ -120,6 +120,10 @@ class PuzzleTetris : public PuzzleDragCollider {
   std::string KindFault(const CollideBoard& board) const override;
   void CheckSolved() override;
   void UpdateFall(float dt) override { OnFall(dt); }
+
+ private:
+  // It has fallen since it last came to rest.
+  bool m_falling = false;
 };
 
 }  // namespace Orvane::Puzzle
