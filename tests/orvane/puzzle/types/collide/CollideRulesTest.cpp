@@ -261,19 +261,19 @@ TEST(CollideRulesTest, TheLegalMovesEachChangeTheBoardAndEndWhereTheyLand) {
 
 // The workshop's timber rack and parts crate (assets/templates/puzzles/DragPosition.json and
 // Tetris.json, and the e5 close-ups), as their pieces give them.
-constexpr const char* kTimberRack = R"({"border": [940, 600], "pieces": [
-    {"id": "PlankA", "kind": "position", "at": [290, 210], "size": [360, 120], "target": [-230, 210], "leeway": 16},
-    {"id": "PlankB", "kind": "position", "at": [320, 70], "size": [300, 120], "target": [-180, 70], "leeway": 16},
-    {"id": "PlankC", "kind": "position", "at": [120, -70], "size": [420, 120], "target": [20, -70], "leeway": 16},
-    {"id": "PlankD", "kind": "position", "at": [-290, -210], "size": [360, 120], "target": [-20, -210], "leeway": 16},
-    {"id": "Prop", "at": [40, 140], "size": [120, 260], "axis": "v"}]})";
-constexpr const char* kPartsCrate = R"({"border": [900, 640], "pieces": [
-    {"id": "Sill", "at": [0, -300], "size": [900, 40], "draggable": false},
-    {"id": "SlatTop", "at": [-150, 120], "size": [200, 100]},
-    {"id": "Block", "at": [60, 120], "size": [120, 260], "axis": "v"},
-    {"id": "SlatLow", "at": [-40, -130], "size": [360, 100]},
-    {"id": "Cog", "kind": "item", "at": [-200, 241], "size": [140, 140], "target": [-200, -209], "leeway": 12,
-     "acceleration": 5}]})";
+constexpr const char* kTimberRack = R"({"border": [940, 500], "pieces": [
+    {"id": "PlankA", "kind": "position", "at": [290, 180], "size": [360, 100], "target": [-230, 180], "leeway": 16},
+    {"id": "PlankB", "kind": "position", "at": [320, 60], "size": [300, 100], "target": [-180, 60], "leeway": 16},
+    {"id": "PlankC", "kind": "position", "at": [120, -60], "size": [420, 100], "target": [20, -60], "leeway": 16},
+    {"id": "PlankD", "kind": "position", "at": [-290, -180], "size": [360, 100], "target": [-20, -180], "leeway": 16},
+    {"id": "Prop", "at": [40, 120], "size": [120, 220], "axis": "v"}]})";
+constexpr const char* kPartsCrate = R"({"border": [900, 500], "pieces": [
+    {"id": "Sill", "at": [0, -235], "size": [900, 30], "draggable": false},
+    {"id": "SlatTop", "at": [-150, 60], "size": [220, 96]},
+    {"id": "Block", "at": [60, 50], "size": [120, 200], "axis": "v"},
+    {"id": "SlatLow", "at": [-40, -162], "size": [360, 96]},
+    {"id": "Cog", "kind": "item", "at": [-200, 169], "size": [120, 120], "target": [-200, -159], "leeway": 12,
+     "acceleration": 4}]})";
 
 TEST(CollideRulesTest, TheWorkshopPuzzlesAreSolvableAndNeverLeaveThePlayerStuck) {
   const struct {
