@@ -13,6 +13,7 @@
 #include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/PuzzleableData.h"
+#include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/collide/DragColliderUnit.h"
 
 namespace Orvane::Puzzle {
@@ -82,10 +83,8 @@ void PuzzleDragCollider::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzle
     return;
   }
   m_units = FindUnits();
-  // A solved record shows the pieces where they belong.
   if (puzzleable.PuzzleData().m_hasSolved) {
-    for (CollideBoard::Piece& piece : m_board.Pieces())
-      if (piece.m_kind != CollideBoard::Kind::Block) piece.m_position = piece.m_correctPosition;
+    m_board = SolvedLayout(m_board);
     m_hasSolved = true;
   }
   for (size_t i = 0; i < m_units.size(); ++i) {
@@ -93,6 +92,22 @@ void PuzzleDragCollider::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzle
     Mirror(i);
   }
   CheckSolved();
+}
+
+CollideBoard PuzzleDragCollider::SolvedLayout(const CollideBoard& board) {
+  // Most boards show solved with their pieces simply on their places.
+  CollideBoard placed = board;
+  for (CollideBoard::Piece& piece : placed.Pieces())
+    if (piece.m_kind != CollideBoard::Kind::Block) piece.m_position = piece.m_correctPosition;
+  if (placed.Fault().empty()) return placed;
+  // Where that would put a piece inside another (the item's place under a block that started
+  // there), the way there is played out from the start.
+  const CollideRules rules(board.ItemIndex().has_value());
+  const RulesSolution solution = rules.Solve(rules.StateToJson(board), kSolvedLayoutBound);
+  if (!solution.found) return board;
+  RulesJson state = rules.StateToJson(board);
+  for (const RulesJson& move : solution.moves) state = *rules.Apply(state, move).next;
+  return *rules.StateFromJson(state).value;
 }
 
 bool PuzzleDragCollider::CanPlay() const { return !m_inert && m_puzzleable && m_puzzleable->CanPlay(); }

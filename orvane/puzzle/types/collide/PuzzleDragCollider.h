@@ -67,6 +67,11 @@ class PuzzleDragCollider : public Engine::Component, public IPuzzleableVariant, 
 
   // The board as the authored pieces give it, or why it cannot be played (an empty board then).
   CollideBoard BuildBoard(std::string& error) const;
+  // The board as a solved record shows it: its position pieces and item on their places, or, where
+  // that puts a piece inside another, the end of a shortest solution; the board itself when the
+  // search finds none within its bound.
+  static CollideBoard SolvedLayout(const CollideBoard& board);
+  static constexpr size_t kSolvedLayoutBound = 20000;
   const CollideBoard& Board() const { return m_board; }
   const std::vector<DragColliderUnit*>& Units() const { return m_units; }
   bool IsInert() const { return m_inert; }

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -282,6 +283,23 @@ TEST_F(Collide, ABlockPulledFromUnderTheItemLetsItFallAtItsSpeedUntilItLandsOnIt
   // Resting on its place it lands no more.
   Frames(10);
   EXPECT_EQ(Playing("clunk"), 3);
+}
+
+TEST_F(Collide, ASolvedRecordOfTheFallingItemShowsASolvedCrateWithNoPieceInsideAnother) {
+  board->GetRect()->m_sizeDelta = {600, 600};
+  MakePuzzle<PuzzleTetris>();
+  auto* cog = Piece<TetrisItemUnit>("cog", {0, 250}, {100, 100});
+  cog->m_correctPosition = {0, -229};
+  cog->m_correctPosLeeway = 5;
+  Piece<TetrisBlockUnit>("lid", {0, 150}, {200, 60});
+  auto* shelf = Piece<TetrisBlockUnit>("shelf", {50, -229}, {200, 60});  // on the cog's place
+  Piece<TetrisBlockUnit>("floor", {0, -290}, {600, 20})->m_isDraggable = false;
+  puzzleable.PuzzleData().m_hasSolved = true;
+  Start();
+  EXPECT_TRUE(puzzle->HasSolved());
+  EXPECT_EQ(At(cog), (Vec2{0, -229}));
+  EXPECT_GT(std::abs(At(shelf).x) - 100, 50);  // slid out from under it
+  EXPECT_EQ(puzzle->Board().Fault(), "");
 }
 
 TEST_F(Collide, PiecesThatCannotBePlayedLeaveThePuzzleInertWithOneErrorLine) {
