@@ -28,6 +28,7 @@
 #include "orvane/puzzle/PuzzleComponents.h"
 #include "orvane/puzzle/types/composite/CompositeComponents.h"
 #include "orvane/puzzle/types/arrange/ArrangeComponents.h"
+#include "orvane/puzzle/types/collide/CollideComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
   Orvane::Puzzle::RegisterLaserComponents(components);
   Orvane::Puzzle::RegisterCompositeComponents(components);
+  Orvane::Puzzle::RegisterCollideComponents(components);
   Orvane::Puzzle::RegisterDragDropComponents(components);
   Orvane::Puzzle::RegisterArrangeComponents(components);
   Orvane::Puzzle::RegisterLetterComponents(components);

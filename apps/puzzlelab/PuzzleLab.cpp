@@ -20,6 +20,8 @@
 #include "orvane/puzzle/types/arrange/PuzzleArrange.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
+#include "orvane/puzzle/types/collide/CollideRules.h"
+#include "orvane/puzzle/types/collide/PuzzleDragCollider.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -79,6 +81,13 @@ RulesJson LaserStart(const Orvane::Puzzle::PuzzleLaserPath& puzzle, std::string&
     board.AddBeam({start / cols, start % cols, beam.m_startDirection, target / cols, target % cols});
   }
   return Orvane::Puzzle::LaserRules().StateToJson(board);
+}
+
+// The drag-and-collide board as the puzzle builds it from its pieces.
+RulesJson CollideStart(const Orvane::Puzzle::PuzzleDragCollider& puzzle, std::string& error) {
+  const Orvane::Puzzle::CollideBoard board = puzzle.BuildBoard(error);
+  if (!error.empty()) return nullptr;
+  return Orvane::Puzzle::CollideRules(board.ItemIndex().has_value()).StateToJson(board);
 }
 
 // The tic-tac-toe puzzle always starts on an empty board, the player to move.
@@ -298,6 +307,9 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       if (!root) continue;
       const std::string shown = path + ".json";
       Collect<Orvane::Puzzle::PuzzleLaserPath>(root, shown, Orvane::Puzzle::LaserRules::kTypeName, LaserStart, found);
+      Collect<Orvane::Puzzle::PuzzleDragPosition>(root, shown, Orvane::Puzzle::CollideRules::kDragPositionName,
+                                                  CollideStart, found);
+      Collect<Orvane::Puzzle::PuzzleTetris>(root, shown, Orvane::Puzzle::CollideRules::kTetrisName, CollideStart, found);
       Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
                                                found);
       Collect<Orvane::Puzzle::PuzzleContainer>(root, shown, Orvane::Puzzle::CompositeRules::kTypeName, CompositeStart,

@@ -198,6 +198,29 @@ Track Damper() {
   return t;
 }
 
+Track Slide() {
+  // Wood sliding on wood: a rough low scrape that stutters as it catches, then stops.
+  Track t(0.7, false);
+  Noise noise(41);
+  t.AddNoise(0.0, 0.6, 0.8, {0.04, 0.0, 0.16}, 1100.0, 700.0, 120.0, noise, 17.0);
+  t.AddNoise(0.02, 0.45, 0.3, {0.03, 0.0, 0.12}, 2600.0, 1800.0, 900.0, noise, 31.0);
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.6);
+  return t;
+}
+
+Track Clunk() {
+  // A brass cog landing on wood: the knock of the wood and a short metal ring over it.
+  Track t(0.8, false);
+  Noise noise(43);
+  t.AddTone(0.0, 0.3, 110.0, 0.9, {{1.0, 1.0}, {2.4, 0.25}}, {0.002, 0.06, 0.06}, 0.0, 0.0, 80.0);
+  t.AddNoise(0.0, 0.08, 0.5, {0.001, 0.02, 0.03}, 1200.0, 600.0, 90.0, noise);
+  t.AddTone(0.005, 0.75, 1318.0, 0.22, {{1.0, 1.0}, {2.76, 0.4}, {5.4, 0.15}}, {0.002, 0.16, 0.1});
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.7);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -282,6 +305,8 @@ int main(int argc, char** argv) {
       {"sfx/tune_cab.wav", TuneCab},
       {"sfx/tune_bead.wav", TuneBead},
       {"sfx/damper.wav", Damper},
+      {"sfx/slide.wav", Slide},
+      {"sfx/clunk.wav", Clunk},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -7,6 +7,7 @@
 
 #include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
+#include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
@@ -117,6 +118,8 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<SliderRules>());
     r.Add(std::make_unique<TicTacToeRules>());
     r.Add(std::make_unique<StackTokensRules>());
+    r.Add(std::make_unique<CollideRules>(false));
+    r.Add(std::make_unique<CollideRules>(true));
     return r;
   }();
   return registry;

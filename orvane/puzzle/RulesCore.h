@@ -123,8 +123,7 @@ class RulesRegistry {
   // The type names, sorted.
   std::vector<std::string> Names() const;
 
-  // Every rules core of the game: the laser path, tic-tac-toe, drag-and-drop, the arrange row, the
-  // composite puzzles and stack tokens.
+  // Every rules core of the game.
   static const RulesRegistry& Game();
 
  private:

@@ -133,8 +133,8 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "LaserPath", "Letters",
-                                                        "Slider", "StackTokens", "TicTacToe"}));
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition", "LaserPath",
+                                                        "Letters", "Slider", "StackTokens", "Tetris", "TicTacToe"}));
   ASSERT_NE(registry.Find("TicTacToe"), nullptr);
   EXPECT_EQ(registry.Find("TicTacToe")->TypeName(), "TicTacToe");
   EXPECT_EQ(registry.Find("Hanoi"), nullptr);
