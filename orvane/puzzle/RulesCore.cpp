@@ -5,8 +5,10 @@
 #include <deque>
 #include <unordered_map>
 
+#include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "orvane/puzzle/types/wiretracking/WireRules.h"
 
 namespace Orvane::Puzzle {
 
@@ -105,6 +107,8 @@ const RulesRegistry& RulesRegistry::Game() {
     RulesRegistry r;
     r.Add(std::make_unique<LaserRules>());
     r.Add(std::make_unique<TicTacToeRules>());
+    r.Add(std::make_unique<HanoiRules>());
+    r.Add(std::make_unique<WireRules>());
     return r;
   }();
   return registry;

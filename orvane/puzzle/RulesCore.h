@@ -123,7 +123,7 @@ class RulesRegistry {
   // The type names, sorted.
   std::vector<std::string> Names() const;
 
-  // Every rules core of the game: the laser path and tic-tac-toe.
+  // Every rules core of the game.
   static const RulesRegistry& Game();
 
  private:

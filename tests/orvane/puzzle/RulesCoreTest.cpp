@@ -2,6 +2,7 @@
 // solved, not solved), the reading of bad states and moves, the search, and the registry.
 #include "orvane/puzzle/RulesCore.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -163,12 +164,16 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
   EXPECT_FALSE(ttt.IsNeverStuck(J(R"({"cells":[-1,-1,-1,-1,-1,-1,-1,-1,-1]})"), 10));  // more states than the bound
 }
 
-TEST(RulesCoreTest, TheGameRegistryHoldsBothTypesByName) {
+TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"LaserPath", "TicTacToe"}));
-  ASSERT_NE(registry.Find("TicTacToe"), nullptr);
-  EXPECT_EQ(registry.Find("TicTacToe")->TypeName(), "TicTacToe");
-  EXPECT_EQ(registry.Find("Hanoi"), nullptr);
+  const std::vector<std::string> names = registry.Names();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  // Each type's own name finds it; the list grows as types are added.
+  for (const char* type : {"Hanoi", "LaserPath", "TicTacToe", "WireTracking"}) {
+    ASSERT_NE(registry.Find(type), nullptr) << type;
+    EXPECT_EQ(registry.Find(type)->TypeName(), type);
+  }
+  EXPECT_EQ(registry.Find("NoSuchType"), nullptr);
 }
 
 }  // namespace
