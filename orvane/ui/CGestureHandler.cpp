@@ -28,7 +28,7 @@ bool HoldsAny(const Listeners<Fn>& slot) {
   return false;
 }
 
-SwipeEventData ToSwipe(const Engine::PointerEventData& e) { return SwipeEventData{e.delta, e.position}; }
+SwipeEventData ToSwipe(const Engine::PointerEventData& e) { return SwipeEventData{e.delta, e.position, e.pressPosition}; }
 
 }  // namespace
 

@@ -12,6 +12,7 @@ enum class SwipeAxis : int32_t { Horizontal = 0, Vertical = 1 };
 struct SwipeEventData {
   Engine::Vec2 Delta;  // screen pixels since the previous pointer event (y up)
   Engine::Vec2 Pos;    // screen pixels
+  Engine::Vec2 PressPos;  // screen pixels where the pointer went down (a drag begins past a threshold)
 
   // Horizontal only when the horizontal movement is the larger; a tie is vertical.
   SwipeAxis Axis() const;

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Gestures, SwipeDirection,
                                            AxisCase{{-3, 0}, SwipeAxis::Horizontal, -1}));
 
 TEST(SwipeEventData, ADecidingComponentOfZeroGivesNoDirection) {
-  const SwipeEventData still{{0, 0}, {1, 1}};
+  const SwipeEventData still{{0, 0}, {1, 1}, {1, 1}};
   EXPECT_EQ(still.Axis(), SwipeAxis::Vertical);
   EXPECT_EQ(still.Direction(), 0);
 }
