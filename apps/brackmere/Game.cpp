@@ -24,8 +24,10 @@
 #include "orvane/imaging/ImagingComponents.h"
 #include "orvane/locale/LocaleComponents.h"
 #include "orvane/puzzle/PuzzleComponents.h"
+#include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
+#include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
 #include "pointclick/PointClickComponents.h"
@@ -50,8 +52,10 @@ void RegisterGameTypes() {
   Engine::MethodRegistry& methods = Engine::MethodRegistry::Default();
   Orvane::UI::RegisterUiComponents(components, methods);
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
+  Orvane::Puzzle::RegisterHanoiComponents(components);
   Orvane::Puzzle::RegisterLaserComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
+  Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);
