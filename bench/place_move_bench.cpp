@@ -58,6 +58,7 @@ struct GameInPlace {
       window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
     screen = window ? Engine::Renderer::ForWindow(window, false) : Engine::Renderer::Offscreen(1280, 720);
     screen->SetBackgroundRasters(true);
+    screen->SetLayers(true);
     if (Engine::SceneObject* object = app->GetWorld().Find("GameControllers/Main/Flow"))
       flow = object->GetComponent<Orvane::PointClick::PCPuzzleController>();
   }

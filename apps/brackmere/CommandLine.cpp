@@ -32,8 +32,13 @@ std::string UsageText() {
          "                       headless 1920x1080)\n"
          "  --workshop           open the workshop, the developers' test room with a puzzle of\n"
          "                       each kind, instead of the title screen\n"
+         "  --scene NAME         open the scene NAME instead of the title screen; Game goes on\n"
+         "                       with the saved game, as Continue does\n"
          "  --timings            headless: print the time from start to the first drawn frame\n"
          "                       and the slowest frame\n"
+         "  --no-raster-cache    rasterise every picture afresh instead of keeping the rasters in\n"
+         "                       $XDG_CACHE_HOME/brackmere (BRACKMERE_RASTER_CACHE=off does the same;\n"
+         "                       BRACKMERE_RASTER_CACHE=DIR keeps them in DIR)\n"
          "  --record-saves DIR   also copy every save the game makes, whole and numbered, into\n"
          "                       DIR (for checking that saves stay consistent)\n"
          "\n"
@@ -77,8 +82,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.screenshotDir)) break;
     } else if (a == "--workshop") {
       o.workshop = true;
+    } else if (a == "--scene") {
+      if (!value(o.firstScene)) break;
     } else if (a == "--timings") {
       o.timings = true;
+    } else if (a == "--no-raster-cache") {
+      o.rasterCache = false;
     } else if (a == "--record-saves") {
       if (!value(o.recordSavesDir)) break;
     } else if (a == "--size") {

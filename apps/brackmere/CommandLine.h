@@ -23,7 +23,9 @@ struct CommandLine {
   bool sizeGiven = false;
   std::string recordSavesDir;  // every save also copied there, numbered (for checking saves)
   bool timings = false;        // headless: print the start-up time and the slowest frame
+  bool rasterCache = true;     // keep SVG rasters in the user's cache folder between runs
   bool workshop = false;       // open the developers' test room instead of the title
+  std::string firstScene;      // open this scene instead of the title (Game continues the saved game)
 };
 
 struct CommandLineResult {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include "engine/backend/Application.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/replay/ReplayScript.h"
+#include "engine/resources/RasterCache.h"
 #include "engine/resources/Resources.h"
 #include "content/ContentComponents.h"
 #include "orvane/audio/AudioComponents.h"
@@ -24,6 +26,7 @@
 #include "orvane/imaging/ImagingComponents.h"
 #include "orvane/locale/LocaleComponents.h"
 #include "orvane/puzzle/PuzzleComponents.h"
+#include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
@@ -54,6 +57,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
   Orvane::Puzzle::RegisterHanoiComponents(components);
   Orvane::Puzzle::RegisterLaserComponents(components);
+  Orvane::Puzzle::RegisterDragDropComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
@@ -113,14 +117,14 @@ int RunHeadless(Engine::Application& app, const CommandLine& options) {
   return kDone;
 }
 
-// The build list with the workshop moved first, so that the game opens in it; scenes load one another
-// by name, so the others' places in the list do not matter. Empty when there is no workshop.
-std::vector<std::string> BuildListOpeningTheWorkshop(const std::string& contentRoot) {
+// The build list with `first` moved to the front, so that the game opens in it; scenes load one
+// another by name, so the others' places in the list do not matter. Empty when there is no such scene.
+std::vector<std::string> BuildListOpening(const std::string& contentRoot, const std::string& first) {
   Engine::Resources resources(contentRoot);
   std::vector<std::string> scenes = Engine::SceneManager::ReadBuildList(resources);
-  const auto workshop = std::find(scenes.begin(), scenes.end(), "Workshop");
-  if (workshop == scenes.end()) return {};
-  std::rotate(scenes.begin(), workshop, workshop + 1);
+  const auto found = std::find(scenes.begin(), scenes.end(), first);
+  if (found == scenes.end()) return {};
+  std::rotate(scenes.begin(), found, found + 1);
   return scenes;
 }
 
@@ -129,6 +133,10 @@ std::vector<std::string> BuildListOpeningTheWorkshop(const std::string& contentR
 int RunGame(const CommandLine& options, const std::string& programPath) {
   const auto started = std::chrono::steady_clock::now();
   RegisterGameTypes();
+  if (options.rasterCache) {
+    const std::string folder = Engine::RasterCache::DefaultFolder();
+    if (!folder.empty()) Engine::RasterCache::InstallShared(std::make_shared<Engine::RasterCache>(folder));
+  }
   Engine::ApplicationOptions app;
   app.headless = options.headless;
   app.contentRoot = FindContentRoot(programPath);
@@ -137,10 +145,10 @@ int RunGame(const CommandLine& options, const std::string& programPath) {
   app.width = options.width;
   app.height = options.height;
   app.saveRecordFolder = options.recordSavesDir;
-  if (options.workshop) {
-    app.buildList = BuildListOpeningTheWorkshop(app.contentRoot);
+  if (const std::string first = options.workshop ? "Workshop" : options.firstScene; !first.empty()) {
+    app.buildList = BuildListOpening(app.contentRoot, first);
     if (app.buildList.empty()) {
-      std::cerr << "brackmere: there is no Workshop scene in " << app.contentRoot << "\n";
+      std::cerr << "brackmere: there is no " << first << " scene in " << app.contentRoot << "\n";
       return kCannotStart;
     }
   }

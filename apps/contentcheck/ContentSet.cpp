@@ -106,6 +106,18 @@ ContentSet ContentSet::Load(const std::string& root, Findings& findings) {
     }
     if (strings) set.m_tables[language] = std::move(table);
   }
+  const std::string later = "checks/later_chapters.json";
+  if (set.Exists(later)) {
+    Json json;
+    if (ParseStrict(base, later, json, findings)) {
+      const Json items = json.is_object() ? json.value("items", Json()) : Json();
+      if (!items.is_array()) findings.Add(later, "items", "is not an array of item ids");
+      else
+        for (const Json& id : items)
+          if (id.is_string()) set.m_laterItems.push_back(id.get<std::string>());
+          else findings.Add(later, "items", "holds a value that is not an item id");
+    }
+  }
   return set;
 }
 

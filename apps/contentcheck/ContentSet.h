@@ -44,6 +44,9 @@ class ContentSet {
   const std::map<std::string, std::map<std::string, std::string>>& Tables() const { return m_tables; }
   // The scene names of scenes/build.json.
   const std::vector<std::string>& BuildScenes() const { return m_buildScenes; }
+  // Items that places still to be made will need (checks/later_chapters.json, "items"): given now,
+  // needed by nothing yet, and no fault for that.
+  const std::vector<std::string>& LaterChapterItems() const { return m_laterItems; }
 
   // The template at a content path ("templates/places/E1Yard", extension optional); null if none.
   const ContentDocument* FindTemplate(const std::string& path) const;
@@ -65,6 +68,7 @@ class ContentSet {
   std::vector<ContentDocument> m_records;
   std::map<std::string, std::map<std::string, std::string>> m_tables;
   std::vector<std::string> m_buildScenes;
+  std::vector<std::string> m_laterItems;
 };
 
 // Every string value below `value`, with the key that holds it (the array's key for array items).

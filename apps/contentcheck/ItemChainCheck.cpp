@@ -74,6 +74,14 @@ void ItemChainCheck::Run(const ContentSet& content, Findings& findings) const {
     }
   });
 
+  const std::set<std::string> later(content.LaterChapterItems().begin(), content.LaterChapterItems().end());
+  for (const std::string& id : later) {
+    auto it = items.find(id);
+    if (it == items.end() || it->second.given.empty())
+      findings.Add("checks/later_chapters.json", "items", "item " + id + " is kept for a later chapter but no place gives it");
+    else if (!it->second.needed.empty())
+      findings.Add("checks/later_chapters.json", "items", "item " + id + " is kept for a later chapter but a place needs it now");
+  }
   for (const auto& [id, item] : items) {
     if (item.given.empty()) {
       for (const Site& s : item.needed) findings.Add(s.file, s.object, "item " + id + " is needed but no place gives it");
@@ -81,7 +89,7 @@ void ItemChainCheck::Run(const ContentSet& content, Findings& findings) const {
       continue;
     }
     // A red herring that a need refuses with its own remark counts as used.
-    if (item.needed.empty() && item.refused.empty())
+    if (item.needed.empty() && item.refused.empty() && !later.count(id))
       for (const Site& s : item.given) findings.Add(s.file, s.object, "item " + id + " is given but nothing needs or refuses it");
     if (static_cast<int>(item.needed.size()) > item.uses)
       findings.Add(item.needed.back().file, item.needed.back().object,

@@ -143,25 +143,29 @@ void Application::RunFrames(int n) {
 
 int Application::RunWindowLoop() {
   if (!m_window) return 4;
-  auto last = std::chrono::steady_clock::now();
-  bool wasBackground = false;
-  while (m_window->Pump(*this, *m_screen)) {
-    const auto now = std::chrono::steady_clock::now();
-    // A long stall (a debugger, the app in the background) counts as one short frame, not a jump.
-    const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-    last = now;
-    // In the background the game stands still, and so does its sound; going there is the last sure
-    // moment to save (a phone may end the app without another word).
-    const bool background = m_window->IsInBackground();
-    if (background && !wasBackground) m_world.Suspend();
-    wasBackground = background;
-    m_audio->SetPaused(background);
-    if (!background) RunFrame(dt);
-    m_window->Present(m_world);
+  while (RunWindowFrame()) {
   }
   // The window is closing.
   m_world.Suspend();
   return 0;
+}
+
+bool Application::RunWindowFrame() {
+  if (!m_window || !m_window->Pump(*this, *m_screen)) return false;
+  const auto now = std::chrono::steady_clock::now();
+  // The real time since the last turn, waits included, so timers fire on time; a long stall (a
+  // debugger, the app in the background) counts as one short frame, not a jump.
+  const float dt = std::min(std::chrono::duration<float>(now - m_lastWindowFrame.value_or(now)).count(), 0.1f);
+  m_lastWindowFrame = now;
+  // In the background the game stands still, and so does its sound; going there is the last sure
+  // moment to save (a phone may end the app without another word).
+  const bool background = m_window->IsInBackground();
+  if (background && !m_wasBackground) m_world.Suspend();
+  m_wasBackground = background;
+  m_audio->SetPaused(background);
+  if (!background) RunFrame(dt);
+  m_window->Present(m_world);
+  return true;
 }
 
 bool Application::SaveScreenshot(const std::string& path) {

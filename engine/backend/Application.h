@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -81,6 +82,11 @@ class Application {
   void RunFrames(int n);
   // Window: plays until the window is closed; returns the exit status.
   int RunWindowLoop();
+  // Window: one turn of that loop (events, a frame, the frame shown if it changed, the wait for the
+  // next); false once the window was closed.
+  bool RunWindowFrame();
+  // The window back end, or null when headless.
+  const WindowBackend* GetWindow() const { return m_window.get(); }
   // Draws the current frame offscreen and writes it as PNG; false (logged) when that fails.
   bool SaveScreenshot(const std::string& path);
   // Draws the world offscreen as a screenshot would, without writing it anywhere.
@@ -121,6 +127,9 @@ class Application {
   std::vector<PointerInput> m_pointerQueue;
   std::vector<KeyboardInput> m_textQueue;
   float m_time = 0.0f;
+  // The window loop's clock and whether the app was in the background at its last turn.
+  std::optional<std::chrono::steady_clock::time_point> m_lastWindowFrame;
+  bool m_wasBackground = false;
 };
 
 }  // namespace Engine

@@ -52,7 +52,10 @@ bool WindowBackend::Open(const std::string& title, int width, int height, std::s
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(m_sdlRenderer, &info) == 0)
     m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(SDL_GetCurrentVideoDriver()) != "dummy";
+  // SDL waits for events on these drivers by polling every millisecond, dearer than a plain sleep.
+  m_eventsArrive = driver != "dummy" && driver != "offscreen";
   m_renderer = std::make_unique<Renderer>(m_sdlRenderer);
+  m_renderer->SetLayers(true);
   SDL_StartTextInput();
   m_lastFrameTicks = SDL_GetTicks64();
   return true;
@@ -143,12 +146,22 @@ void WindowBackend::HandleEvent(const SDL_Event& e, Application& app, Screen& sc
         case SDL_WINDOWEVENT_SIZE_CHANGED: screen.SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y)); break;
         case SDL_WINDOWEVENT_MINIMIZED: m_minimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: m_minimised = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+          m_minimised = false;
+          m_renderer->Invalidate();
+          break;
+        // The window system lost what was shown (uncovered, or its buffers were remade).
+        case SDL_WINDOWEVENT_EXPOSED: m_renderer->Invalidate(); break;
         default: break;
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND: m_background = true; break;
-    case SDL_APP_DIDENTERFOREGROUND: m_background = false; break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      m_background = false;
+      m_renderer->Invalidate();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: m_renderer->Invalidate(); break;
     default: break;
   }
 }
@@ -163,24 +176,40 @@ bool WindowBackend::Pump(Application& app, Screen& screen) {
 }
 
 void WindowBackend::Present(World& world) {
-  if (!m_background && !m_minimised) {
-    m_renderer->DrawWorld(world);
+  bool presented = false;
+  if (!m_background && !m_minimised && m_renderer->DrawWorldIfChanged(world)) {
     m_renderer->Present();
+    ++m_presents;
+    presented = true;
   }
-  WaitForNextFrame();
+  WaitForNextFrame(presented);
 }
 
-void WindowBackend::WaitForNextFrame() {
-  // With vsync the present already waited, unless the window is hidden.
+void WindowBackend::WaitForNextFrame(bool presented) {
+  // With vsync a present already waited, unless the window is hidden or nothing was shown.
   const bool hidden = m_background || m_minimised;
-  const uint64_t frameMs = hidden ? 100 : 16;
-  if (m_vsync && !hidden) {
+  m_stillFrames = presented ? 0 : m_stillFrames + 1;
+  const uint64_t frameMs = TickMs();
+  if (m_vsync && !hidden && presented) {
     m_lastFrameTicks = SDL_GetTicks64();
     return;
   }
+  // Up to the next tick, the game's timers and tweens need no step; input ends the wait at once, so
+  // a tap is answered without waiting for the tick. Only one wait per tick ends early, so a stream
+  // of pointer motion cannot run frames faster than twice the tick rate.
   const uint64_t now = SDL_GetTicks64();
   const uint64_t due = m_lastFrameTicks + frameMs;
-  if (now < due) SDL_Delay(static_cast<uint32_t>(due - now));
+  const bool wokeEarly = m_wokeEarly;
+  m_wokeEarly = false;
+  if (now < due) {
+    const auto wait = static_cast<uint32_t>(due - now);
+    if (!m_eventsArrive || wokeEarly || hidden) {
+      SDL_Delay(wait);
+    } else if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait)) == 1) {
+      m_wokeEarly = true;
+      return;  // the tick stays where it was
+    }
+  }
   m_lastFrameTicks = std::max(due, now);
 }
 

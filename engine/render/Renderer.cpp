@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -105,8 +106,11 @@ SDL_FPoint PaddedUv(SDL_Texture* texture, Vec2 uv) {
 // mirrored, goes through SDL's exact texture copy: SDL's software renderer maps large textured
 // triangles wrongly (a whole triangle can come out shifted), and the software renderer is the one
 // headless frames and screenshots use. Anything else (a sheared quad) falls back to triangles.
+//
+// An opaque texture drawn at full colour replaces what lies below, so it is copied without blending
+// (SDL's fastest blitters); an upright, unmirrored quad takes the plain copy rather than the Ex form.
 bool DrawRectangleQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FPoint corner[4], SDL_FPoint uv0,
-                       SDL_FPoint uv1, SDL_Color color) {
+                       SDL_FPoint uv1, SDL_Color color, bool opaque) {
   const SDL_FPoint u{corner[1].x - corner[0].x, corner[1].y - corner[0].y};
   const SDL_FPoint v{corner[3].x - corner[0].x, corner[3].y - corner[0].y};
   const float w = std::hypot(u.x, u.y), h = std::hypot(v.x, v.y);
@@ -123,17 +127,42 @@ bool DrawRectangleQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_F
   const double angle = std::atan2(u.y, u.x) * 180.0 / 3.14159265358979323846;
   // Upright on screen, the picture's up edge runs against screen y; the other way round it is mirrored.
   const bool mirrored = u.x * v.y - u.y * v.x > 0;
+  const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+  if (opaque && plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  if (!mirrored && std::fabs(u.y) <= 1e-4f * w && u.x > 0) SDL_RenderCopyF(renderer, texture, &src, &dst);
+  else SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  if (opaque && plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return true;
 }
 
 }  // namespace
 
 namespace {
+
+// Folds values into a 64-bit fingerprint (FNV-1a over their bytes).
+class FrameHash {
+ public:
+  explicit FrameHash(uint64_t& value) : m_value(value) {}
+  template <class T>
+  FrameHash& Add(const T& v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return Bytes(&v, sizeof v);
+  }
+  FrameHash& Add(const std::string& text) { return Add(text.size()).Bytes(text.data(), text.size()); }
+
+ private:
+  FrameHash& Bytes(const void* data, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < n; ++i) m_value = (m_value ^ b[i]) * 1099511628211ull;
+    return *this;
+  }
+  uint64_t& m_value;
+};
+constexpr uint64_t kHashStart = 1469598103934665603ull;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
@@ -172,6 +201,7 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
   if (!r) Log::Error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
   std::unique_ptr<Renderer> renderer(new Renderer(r, true, nullptr));
   renderer->SetBackgroundRasters(true);
+  renderer->SetLayers(true);
   return renderer;
 }
 
@@ -205,12 +235,89 @@ Vec2 Renderer::GetOutputSize() const {
 
 void Renderer::DrawWorld(World& world) {
   if (!m_renderer) return;
-  ++m_frame;
-  m_uploadedThisFrame = 0;
+  const Vec2 size = GetOutputSize();
+  m_outputHeight = size.y;
+  LayoutWorld(world, size);
+  DrawCanvases(CanvasesInDrawOrder(world));
+}
+
+bool Renderer::DrawWorldIfChanged(World& world) {
+  if (!m_renderer) return false;
   const Vec2 size = GetOutputSize();
   m_outputHeight = size.y;
   LayoutWorld(world, size);
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(world);
+  const uint64_t print = Fingerprint(canvases);
+  if (m_drawnValid && print == m_drawnPrint) return false;
+  DrawCanvases(canvases);
+  m_drawnPrint = print;
+  m_drawnValid = !m_frameIncomplete;
+  return true;
+}
+
+uint64_t Renderer::Fingerprint(const std::vector<Canvas*>& canvases) {
+  uint64_t print = kHashStart;
+  FrameHash(print).Add(GetOutputSize()).Add(m_clearColor).Add(canvases.size());
+  m_fingerprint = &print;
+  const int index = m_drawIndex;
+  for (const Canvas* canvas : canvases) DrawObject(*canvas->GetSceneObject(), 1.0f);
+  m_drawIndex = index;
+  m_fingerprint = nullptr;
+  return print;
+}
+
+uint64_t Renderer::ContentsFingerprint(const SceneObject& object) {
+  uint64_t print = kHashStart;
+  uint64_t* outer = m_fingerprint;
+  m_fingerprint = &print;
+  DrawContents(object, 1.0f);
+  m_fingerprint = outer;
+  return print;
+}
+
+void Renderer::HashPicture(const Picture& picture, const RectTransform& rect, float alpha) {
+  FrameHash(*m_fingerprint)
+      .Add('P')
+      .Add(picture.GetSprite().get())
+      .Add(picture.GetSprite() ? picture.GetSprite()->GetSize() : Vec2{})
+      .Add(picture.DrawsNothing())
+      .Add(picture.GetColor())
+      .Add(alpha)
+      .Add(picture.GetMaterial().GetKind())
+      .Add(picture.m_preserveAspect)
+      .Add(picture.m_fillAmount)
+      .Add(picture.m_fillMethod)
+      .Add(picture.m_fillOrigin)
+      .Add(picture.m_fillClockwise)
+      .Add(rect.CachedWorld())
+      .Add(rect.CachedSize())
+      .Add(rect.m_pivot);
+}
+
+void Renderer::HashLabel(const Label& label, const RectTransform& rect, float alpha) {
+  FrameHash(*m_fingerprint)
+      .Add('L')
+      .Add(label.GetText())
+      .Add(&label.GetFont())
+      .Add(label.m_fontSize)
+      .Add(label.m_horizontalAlign)
+      .Add(label.m_verticalAlign)
+      .Add(label.m_wrap)
+      .Add(label.m_bestFit)
+      .Add(label.m_minFontSize)
+      .Add(label.m_lineSpacing)
+      .Add(label.GetColor())
+      .Add(alpha)
+      .Add(label.GetMaterial().GetKind())
+      .Add(rect.CachedWorld())
+      .Add(rect.CachedSize())
+      .Add(rect.m_pivot);
+}
+
+void Renderer::DrawCanvases(const std::vector<Canvas*>& canvases) {
+  ++m_frame;
+  m_uploadedThisFrame = 0;
+  m_frameIncomplete = false;
   // Covered pictures are left out of the rasters made ahead as well as of the drawing.
   m_firstDrawn = FindLastCover(canvases);
   if (!m_backgroundRasters) MakeMissingRasters(canvases);
@@ -223,6 +330,7 @@ void Renderer::DrawWorld(World& world) {
   m_firstDrawn = 0;
   SDL_RenderFlush(m_renderer);
   ReleaseUnused();
+  ReleaseLayers(false);
 }
 
 int Renderer::FindLastCover(const std::vector<Canvas*>& canvases) {
@@ -286,12 +394,112 @@ void Renderer::Present() {
 
 void Renderer::DrawObject(const SceneObject& object, float alpha) {
   if (!object.IsActiveSelf() || object.IsDestroyed()) return;
+  float groupAlpha = 1.0f;
   for (const auto& c : object.Components())
     if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
-      if (group->IsEnabled() && !group->IsDestroyed()) alpha *= group->m_alpha;
+      if (group->IsEnabled() && !group->IsDestroyed()) groupAlpha *= group->m_alpha;
+  alpha *= groupAlpha;
   // Everything below is multiplied by the alpha, so nothing below can show.
   if (!(alpha > 0.0f)) return;
+  if (groupAlpha < 1.0f && DrawThroughLayer(object, alpha)) return;
+  DrawContents(object, alpha);
+}
 
+bool Renderer::DrawThroughLayer(const SceneObject& object, float alpha) {
+  if (!m_layersOn || m_composing || m_fingerprint || m_missing || m_findingCover) return false;
+  const int before = m_drawIndex;
+  const uint64_t contents = ContentsFingerprint(object);
+  const int after = m_drawIndex;
+  // Every picture of the group lies under a cover.
+  if (after < m_firstDrawn) return true;
+  Layer& layer = m_layers[object.GetInstanceId()];
+  layer.lastUsed = m_frame;
+  const bool changed = layer.contents != contents;
+  if (changed) {
+    layer.contents = contents;
+    layer.composed = false;
+  }
+  const Vec2 size = GetOutputSize();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  if (!layer.composed) {
+    // Opaque all over, the layer needs no alpha channel: SDL fades such a texture with a fast blitter.
+    const int firstDrawn = m_firstDrawn;
+    m_firstDrawn = 0;
+    m_findingCover = true;
+    m_lastCover = 0;
+    DrawContents(object, 1.0f);
+    m_findingCover = false;
+    m_firstDrawn = firstDrawn;
+    const bool opaque = m_lastCover > 0;
+    // A subtree that changed since the last frame (a place whose pictures are still arriving) is
+    // composed again only when it covers the output: its opaque pictures then copy without blending
+    // and one fast fade of the layer follows, far cheaper than fading each picture. A smaller one is
+    // drawn picture by picture until it holds still.
+    if (changed && !opaque) {
+      m_drawIndex = before;
+      return false;
+    }
+    int tw = 0, th = 0;
+    if (layer.texture) SDL_QueryTexture(layer.texture, nullptr, nullptr, &tw, &th);
+    if (!layer.texture || layer.opaque != opaque || tw != w || th != h) {
+      if (layer.texture) SDL_DestroyTexture(layer.texture);
+      layer.texture = SDL_CreateTexture(m_renderer, opaque ? Uint32{SDL_PIXELFORMAT_RGB888} : kTextureFormat,
+                                        SDL_TEXTUREACCESS_TARGET, w, h);
+      layer.opaque = opaque;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
+    if (!layer.texture || SDL_SetRenderTarget(m_renderer, layer.texture) != 0) {
+      m_drawIndex = before;
+      return false;
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    m_firstDrawn = 0;
+    m_composing = true;
+    m_drawIndex = before;
+    const bool complete = !m_frameIncomplete;
+    m_frameIncomplete = false;
+    DrawContents(object, 1.0f);
+    m_composing = false;
+    m_firstDrawn = firstDrawn;
+    SDL_SetRenderTarget(m_renderer, screen);
+    // A layer lacking a picture still being made is composed again once the picture is there.
+    layer.composed = !m_frameIncomplete;
+    m_frameIncomplete = m_frameIncomplete || !complete;
+    ++m_composedLayers;
+  }
+  m_drawIndex = after;
+  const Uint8 a = ToByte(alpha);
+  // The layer holds premultiplied colour where it is not opaque: drawn with a premultiplied blend
+  // where the renderer has one; SDL's software renderer has none and blends it as plain colour,
+  // which darkens only the half-transparent edges of what lies over nothing.
+  static const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (!layer.opaque && SDL_SetTextureBlendMode(layer.texture, premultiplied) == 0) {
+    SDL_SetTextureColorMod(layer.texture, a, a, a);
+  } else {
+    SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(layer.texture, 255, 255, 255);
+  }
+  SDL_SetTextureAlphaMod(layer.texture, a);
+  SDL_RenderCopy(m_renderer, layer.texture, nullptr, nullptr);
+  return true;
+}
+
+void Renderer::ReleaseLayers(bool all) {
+  // A layer not drawn this frame is done with: its group is opaque, hidden or gone.
+  for (auto it = m_layers.begin(); it != m_layers.end();) {
+    if (all || it->second.lastUsed < m_frame) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = m_layers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::DrawContents(const SceneObject& object, float alpha) {
   const RectTransform& rect = *object.GetRect();
   for (const auto& c : object.Components()) {
     if (!c->IsEnabled() || c->IsDestroyed()) continue;
@@ -303,6 +511,7 @@ void Renderer::DrawObject(const SceneObject& object, float alpha) {
 
 void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, float alpha) {
   const int index = ++m_drawIndex;
+  if (m_fingerprint) return HashPicture(picture, rect, alpha);
   if (index < m_firstDrawn || picture.DrawsNothing()) return;
   const bool gray = picture.GetMaterial().IsGrayscale();
   const SDL_Color color = ToSdl(DrawColor(picture.GetColor(), gray, alpha));
@@ -312,6 +521,7 @@ void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, fl
 
   const Affine2& world = rect.CachedWorld();
   SDL_Texture* texture = nullptr;
+  bool opaque = false;
   if (m_findingCover) {
     if (mesh.size() != 6) return;
     const SpriteTexture* known = nullptr;
@@ -331,7 +541,7 @@ void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, fl
   if (const std::shared_ptr<Sprite>& sprite = picture.GetSprite()) {
     const Rect drawn = picture.DrawRectFor(rect.CachedSize(), rect.m_pivot);
     const Vec2 ppu = PixelsPerUnit(world);
-    texture = SpriteTextureFor(sprite, ToPixels(drawn.width * ppu.x), ToPixels(drawn.height * ppu.y), gray);
+    texture = SpriteTextureFor(sprite, ToPixels(drawn.width * ppu.x), ToPixels(drawn.height * ppu.y), gray, &opaque);
     if (!texture) return;
   }
 
@@ -339,7 +549,7 @@ void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, fl
     SDL_FPoint corner[4];
     QuadCorners(mesh, world, m_outputHeight, corner);
     if (DrawRectangleQuad(m_renderer, texture, corner, PaddedUv(texture, mesh[0].uv), PaddedUv(texture, mesh[2].uv),
-                          color))
+                          color, opaque))
       return;
   }
   std::vector<SDL_Vertex> vertices;
@@ -354,6 +564,7 @@ void Renderer::DrawPicture(const Picture& picture, const RectTransform& rect, fl
 
 void Renderer::DrawLabel(const Label& label, const RectTransform& rect, float alpha) {
   const int index = ++m_drawIndex;
+  if (m_fingerprint) return HashLabel(label, rect, alpha);
   if (m_missing || m_findingCover || index < m_firstDrawn || label.GetText().empty()) return;
   const SDL_Color color = ToSdl(DrawColor(label.GetColor(), label.GetMaterial().IsGrayscale(), alpha));
   if (color.a == 0) return;
@@ -383,7 +594,7 @@ void Renderer::DrawLabel(const Label& label, const RectTransform& rect, float al
     const SDL_FPoint u00 = PaddedUv(text->texture, {0, 0}), u11 = PaddedUv(text->texture, {1, 1});
     const SDL_FPoint u01{u00.x, u11.y}, u10{u11.x, u00.y};
     const SDL_FPoint corner[4] = {{ll.x, H - ll.y}, {lr.x, H - lr.y}, {ur.x, H - ur.y}, {ul.x, H - ul.y}};
-    if (DrawRectangleQuad(m_renderer, text->texture, corner, u01, u10, color)) continue;
+    if (DrawRectangleQuad(m_renderer, text->texture, corner, u01, u10, color, false)) continue;
     const SDL_Vertex quad[6] = {
         {{ll.x, H - ll.y}, color, u01}, {{lr.x, H - lr.y}, color, u11}, {{ur.x, H - ur.y}, color, u10},
         {{ll.x, H - ll.y}, color, u01}, {{ur.x, H - ur.y}, color, u10}, {{ul.x, H - ul.y}, color, u00},
@@ -407,7 +618,7 @@ SDL_Texture* Renderer::Upload(SDL_Surface* surface) {
 }
 
 SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, int pixelWidth, int pixelHeight,
-                                        bool grayscale) {
+                                        bool grayscale, bool* opaque) {
   const auto [w, h] = sprite->RasterSizeFor(pixelWidth, pixelHeight);
   const SpriteKey key{sprite.get(), w, h, grayscale};
   auto it = m_spriteTextures.find(key);
@@ -434,10 +645,15 @@ SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, i
     // Past this frame's share of uploads, a new texture waits for a later frame (the raster stays
     // made in the sprite); the first upload of a frame always goes ahead.
     if (m_backgroundRasters && m_uploadedThisFrame > 0 &&
-        m_uploadedThisFrame + static_cast<long long>(w) * h > kUploadPixelsPerFrame)
-      return AnyTextureOf(sprite.get(), grayscale);
+        m_uploadedThisFrame + static_cast<long long>(w) * h > kUploadPixelsPerFrame) {
+      m_frameIncomplete = true;
+      return AnyTextureOf(sprite.get(), grayscale, opaque);
+    }
     SDL_Surface* surface = sprite->SurfaceForDrawing(pixelWidth, pixelHeight, grayscale, m_backgroundRasters);
-    if (!surface && sprite->IsRasterPending(pixelWidth, pixelHeight, grayscale)) return AnyTextureOf(sprite.get(), grayscale);
+    if (!surface && sprite->IsRasterPending(pixelWidth, pixelHeight, grayscale)) {
+      m_frameIncomplete = true;
+      return AnyTextureOf(sprite.get(), grayscale, opaque);
+    }
     if (surface) m_uploadedThisFrame += static_cast<long long>(surface->w) * surface->h;
     if (sprite->IsVector()) ReleaseOtherSizes(sprite.get(), grayscale);
     // A failed upload is kept as an empty entry, so it is not retried (and logged) every frame.
@@ -447,6 +663,7 @@ SDL_Texture* Renderer::SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, i
     it = m_spriteTextures.emplace(key, SpriteTexture{sprite, texture, pixels, m_frame, texture && IsOpaque(*surface)}).first;
   }
   it->second.lastUsed = m_frame;
+  if (opaque) *opaque = it->second.opaque;
   return it->second.texture;
 }
 
@@ -470,11 +687,12 @@ const Renderer::TextTexture* Renderer::TextTextureFor(const Label& label, int pi
   return it->second.texture ? &it->second : nullptr;
 }
 
-SDL_Texture* Renderer::AnyTextureOf(const Sprite* sprite, bool grayscale) {
+SDL_Texture* Renderer::AnyTextureOf(const Sprite* sprite, bool grayscale, bool* opaque) {
   for (auto it = m_spriteTextures.lower_bound(SpriteKey{sprite, 0, 0, false});
        it != m_spriteTextures.end() && std::get<0>(it->first) == sprite; ++it) {
     if (std::get<3>(it->first) == grayscale && it->second.texture && !it->second.sprite.expired()) {
       it->second.lastUsed = m_frame;
+      if (opaque) *opaque = it->second.opaque;
       return it->second.texture;
     }
   }
@@ -532,6 +750,7 @@ void Renderer::ReleaseUnused() {
 }
 
 void Renderer::ReleaseAllTextures() {
+  ReleaseLayers(true);
   for (auto& [key, entry] : m_spriteTextures)
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   for (auto& [key, entry] : m_textTextures)

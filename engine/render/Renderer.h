@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +58,18 @@ class Renderer {
 
   // Lays the world out for the output size, clears, and draws every canvas.
   void DrawWorld(World& world);
+  // As DrawWorld, but only when the frame would differ from the last one this drew: anything drawn
+  // moved, changed or appeared, the output was resized, or that frame lacked pictures still being
+  // made. False, with nothing drawn, when the frame would come out the same.
+  bool DrawWorldIfChanged(World& world);
+  // The next DrawWorldIfChanged draws whatever it finds (the window's pixels were lost).
+  void Invalidate() { m_drawnValid = false; }
+  // Groups faded part way draw their subtree once into a layer, then the layer at the group's alpha
+  // while the subtree stays the same. On for windows; off for offscreen renderers, whose frames
+  // (screenshots) are drawn picture by picture.
+  void SetLayers(bool flag) { m_layersOn = flag; }
+  // Layers composed since this renderer was made (each is a whole subtree drawn into a texture).
+  long ComposedLayers() const { return m_composedLayers; }
   // Shows the frame in the window (nothing offscreen).
   void Present();
   // The colour of a pixel of the last frame, counted from the lower-left corner (y up, as the
@@ -106,20 +119,45 @@ class Renderer {
   // Whether a picture drawn with these corners (output pixels) and colour hides all below it.
   bool Covers(const SDL_FPoint corner[4], SDL_Color color, const SpriteTexture* texture) const;
   void DrawObject(const SceneObject& object, float alpha);
+  // The object's own pictures and labels, then its children, at that alpha.
+  void DrawContents(const SceneObject& object, float alpha);
+  // Everything DrawWorld does once the canvases are known.
+  void DrawCanvases(const std::vector<Canvas*>& canvases);
+  // A hash of everything the canvases would draw, in drawing order.
+  uint64_t Fingerprint(const std::vector<Canvas*>& canvases);
+  // A hash of what the object's contents draw (its own groups' alpha left out).
+  uint64_t ContentsFingerprint(const SceneObject& object);
+  void HashPicture(const Picture& picture, const RectTransform& rect, float alpha);
+  void HashLabel(const Label& label, const RectTransform& rect, float alpha);
+  // Draws a group faded to `alpha` through its layer when the layer can stand for it; false when the
+  // group must be drawn picture by picture this frame.
+  bool DrawThroughLayer(const SceneObject& object, float alpha);
   void DrawPicture(const Picture& picture, const RectTransform& rect, float alpha);
   void DrawLabel(const Label& label, const RectTransform& rect, float alpha);
-  SDL_Texture* SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, int pixelWidth, int pixelHeight, bool grayscale);
+  // The texture to draw the sprite with; *opaque (when asked) tells whether every pixel is opaque.
+  SDL_Texture* SpriteTextureFor(const std::shared_ptr<Sprite>& sprite, int pixelWidth, int pixelHeight, bool grayscale,
+                                bool* opaque = nullptr);
   const TextTexture* TextTextureFor(const Label& label, int pixelSize, const std::string& text);
   // Drops textures of a sprite at other sizes that were not drawn this frame (a scale tween on an SVG
   // would otherwise leave one texture per frame).
   void ReleaseOtherSizes(const Sprite* sprite, bool grayscale);
   // A texture of the sprite at any drawn size, or null.
-  SDL_Texture* AnyTextureOf(const Sprite* sprite, bool grayscale);
+  SDL_Texture* AnyTextureOf(const Sprite* sprite, bool grayscale, bool* opaque = nullptr);
   // Releases every texture for which drop(lastUsedFrame, spriteIsGone) holds.
   template <class Drop>
   void ReleaseWhere(Drop drop);
   void ReleaseUnused();
   SDL_Texture* Upload(SDL_Surface* surface);
+
+  // A faded group's subtree drawn into one texture of the output's size.
+  struct Layer {
+    uint64_t contents = 0;  // the subtree's fingerprint when last seen
+    bool composed = false;  // the texture holds that subtree
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;    // the subtree covers the output with opaque pixels
+    long lastUsed = 0;
+  };
+  void ReleaseLayers(bool all);
 
   SDL_Renderer* m_renderer = nullptr;
   bool m_ownsRenderer = false;
@@ -139,6 +177,16 @@ class Renderer {
   int m_lastCover = 0;
   std::map<TextKey, TextTexture> m_textTextures;
   long long m_texturePixels = 0;
+  // While fingerprinting, what is walked is hashed here and nothing is drawn.
+  uint64_t* m_fingerprint = nullptr;
+  uint64_t m_drawnPrint = 0;  // the fingerprint of the last frame DrawWorldIfChanged drew
+  bool m_drawnValid = false;
+  // A picture of this frame was drawn from a stand-in texture or left out until its raster is made.
+  bool m_frameIncomplete = false;
+  bool m_layersOn = false;
+  bool m_composing = false;  // drawing into a layer: groups inside it draw picture by picture
+  long m_composedLayers = 0;
+  std::map<int, Layer> m_layers;  // by the group object's instance id
   // With background rasters, the picture pixels turned into textures this frame; uploads past
   // kUploadPixelsPerFrame wait for the next frame, so a place arriving at once spreads its uploads.
   long long m_uploadedThisFrame = 0;

@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WorkerThread.h"
+#include "engine/resources/RasterCache.h"
 
 namespace Engine {
 namespace {
@@ -37,11 +38,17 @@ SurfacePtr Decode(const std::vector<uint8_t>& bytes) {
   return ToRgba32(SurfacePtr(IMG_Load_RW(rw, 1)));
 }
 
+// Read from the disk cache when it holds this raster, else rasterised and kept there.
 SurfacePtr RasteriseSvg(const std::vector<uint8_t>& svg, int width, int height) {
+  const std::shared_ptr<const RasterCache> cache = RasterCache::Shared();
+  if (cache) {
+    if (SurfacePtr cached = cache->Load(svg, width, height)) return cached;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SurfacePtr raster = ToRgba32(SurfacePtr(IMG_LoadSizedSVG_RW(rw, width, height)));
   SDL_RWclose(rw);
+  if (cache && raster) cache->Store(svg, *raster);
   return raster;
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
@@ -106,6 +107,7 @@ const RulesRegistry& RulesRegistry::Game() {
   static const RulesRegistry registry = [] {
     RulesRegistry r;
     r.Add(std::make_unique<LaserRules>());
+    r.Add(std::make_unique<DragDropRules>());
     r.Add(std::make_unique<TicTacToeRules>());
     r.Add(std::make_unique<HanoiRules>());
     r.Add(std::make_unique<WireRules>());

@@ -14,6 +14,11 @@ class CEasings {
  public:
   // The curve for `easeType` at t; a value outside the enumeration gives t (linear).
   static float GetEasing(float t, Easing easeType);
+  // The curve for `easeType` as a function, so that a tween looks its easing up once when it starts
+  // rather than on every step; a value outside the enumeration gives the linear curve.
+  using Curve = float (*)(float);
+  static Curve CurveFor(Easing easeType);
+  static float Linear(float k) { return k; }
 
   struct Quadratic {
     static float In(float k) { return k * k; }
@@ -112,7 +117,10 @@ class CEasings {
       if (Near(k, 1.0f)) return 1.0f;
       return Pow2(-10.0f * k) * Wave(k) + 1.0f;
     }
+    // Its ends are snapped as In and Out snap theirs: the wave alone leaves them 2^-11 outside.
     static float InOut(float k) {
+      if (Near(k, 0.0f)) return 0.0f;
+      if (Near(k, 1.0f)) return 1.0f;
       const float u = 2.0f * k - 1.0f;
       if (2.0f * k < 1.0f) return -0.5f * Pow2(10.0f * u) * Wave(u);
       return 0.5f * Pow2(-10.0f * u) * Wave(u) + 1.0f;
@@ -196,6 +204,37 @@ class CEasings {
     case Easing::InOutBack: return Back::InOut(t);
   }
   return t;  // values outside the enumeration (authored integers) ease linearly
+}
+
+inline CEasings::Curve CEasings::CurveFor(Easing easeType) {
+  switch (easeType) {
+    case Easing::Linear: return &Linear;
+    case Easing::InQuad: return &Quadratic::In;
+    case Easing::OutQuad: return &Quadratic::Out;
+    case Easing::InOutQuad: return &Quadratic::InOut;
+    case Easing::InCubic: return &Cubic::In;
+    case Easing::OutCubic: return &Cubic::Out;
+    case Easing::InOutCubic: return &Cubic::InOut;
+    case Easing::InQuart: return &Quartic::In;
+    case Easing::OutQuart: return &Quartic::Out;
+    case Easing::InOutQuart: return &Quartic::InOut;
+    case Easing::InExpo: return &Exponential::In;
+    case Easing::OutExpo: return &Exponential::Out;
+    case Easing::InOutExpo: return &Exponential::InOut;
+    case Easing::InCirc: return &Circular::In;
+    case Easing::OutCirc: return &Circular::Out;
+    case Easing::InOutCirc: return &Circular::InOut;
+    case Easing::InQuint: return &Quintic::In;
+    case Easing::OutQuint: return &Quintic::Out;
+    case Easing::InOutQuint: return &Quintic::InOut;
+    case Easing::InBounce: return &Bounce::In;
+    case Easing::OutBounce: return &Bounce::Out;
+    case Easing::InOutBounce: return &Bounce::InOut;
+    case Easing::InBack: return &Back::In;
+    case Easing::OutBack: return &Back::Out;
+    case Easing::InOutBack: return &Back::InOut;
+  }
+  return &Linear;
 }
 
 }  // namespace Orvane::Tween

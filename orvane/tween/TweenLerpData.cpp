@@ -8,7 +8,8 @@ namespace Orvane::Tween {
 
 TweenLerpData::TweenLerpData(const TweenValues& start, const TweenValues& end, const TweenData& tweenData,
                              Engine::Random* random)
-    : m_ease(tweenData.m_easeType),
+    : m_curve(CEasings::CurveFor(tweenData.m_easeType)),
+      m_ease(tweenData.m_easeType),
       m_size(static_cast<uint8_t>(std::max(start.size(), end.size()))),
       m_tweenType(tweenData.m_tweenType),
       m_timeData(tweenData.m_timeData),

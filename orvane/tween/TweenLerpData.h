@@ -52,7 +52,11 @@ class TweenLerpData {
     switch (m_phase) {
       case Phase::Waiting: out = GetStart(); break;
       case Phase::Done: out = GetEnd(); break;
-      default: TweenValues::Lerp(m_start, m_end, m_mix, m_size, out); break;
+      default:
+        // Most tweens drive one value (a fade, a number, a rotation): no need to mix four lanes.
+        if (m_size == 1) out = TweenValues(m_start[0] + m_mix * (m_end[0] - m_start[0]));
+        else TweenValues::Lerp(m_start, m_end, m_mix, m_size, out);
+        break;
     }
   }
   TweenValues GetStart() const { return TweenValues::FromLanes(m_start, m_size); }
@@ -80,6 +84,7 @@ class TweenLerpData {
   Core::Timer m_timer{0.0f};
   float m_carry = 0.0f;  // time given to the timer that it has not absorbed yet
   float m_mix = 0.0f;    // the clamped eased fraction of the current values
+  CEasings::Curve m_curve = &CEasings::Linear;  // m_ease's curve, looked up once
   Easing m_ease = Easing::Linear;
   Phase m_phase = Phase::Waiting;
   uint8_t m_size = 0;  // how many values start and end hold
@@ -116,7 +121,7 @@ inline bool TweenLerpData::Lerping(float dt) {
     m_phase = Phase::Stopped;
     return false;
   }
-  const float e = CEasings::GetEasing(p, m_ease);
+  const float e = m_curve(p);
   // Clamped so that overshooting curves never carry a value past its end; NaN counts as 0.
   m_mix = e > 0.0f ? (e < 1.0f ? e : 1.0f) : 0.0f;
   return true;

@@ -25,6 +25,17 @@ TEST(CommandLine, ReadsEveryHeadlessOption) {
   EXPECT_FALSE(ParseCommandLine({"--headless"}).options.workshop);
 }
 
+TEST(CommandLine, ReadsTheSceneToOpenAndTheRasterCacheSwitch) {
+  const auto r = ParseCommandLine({"--scene", "Game", "--no-raster-cache"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.firstScene, "Game");
+  EXPECT_FALSE(r.options.rasterCache);
+  const auto plain = ParseCommandLine({});
+  EXPECT_EQ(plain.options.firstScene, "");
+  EXPECT_TRUE(plain.options.rasterCache);
+  EXPECT_NE(ParseCommandLine({"--scene"}).error.find("--scene needs a value"), std::string::npos);
+}
+
 TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
   struct Case {
     std::vector<std::string> args;
@@ -51,6 +62,7 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
 TEST(CommandLine, HelpListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--help", "--headless", "--frames", "--seed", "--data-dir", "--replay", "--screenshot",
-                             "--screenshot-dir", "--size", "--timings", "--record-saves", "--workshop"})
+                             "--screenshot-dir", "--size", "--timings", "--record-saves", "--workshop", "--scene",
+                             "--no-raster-cache"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -85,13 +85,13 @@ TEST(ContentCheckTest, ABrokenCopyOfAPlaceYieldsExactlyItsFindings) {
   });
   copy.Edit("templates/places/E1Yard.json",
             [](Json& yard) { Component(yard, "Gate/Lock", "PCNeedInventory")["m_inventoryIds"].push_back("feather"); });
-  copy.Write("scenedata/e5.txt", Json{{"m_sceneId", "e5"}, {"m_puzzleEntitiesData", Json::array()}});
+  copy.Write("scenedata/e11.txt", Json{{"m_sceneId", "e11"}, {"m_puzzleEntitiesData", Json::array()}});
   copy.Edit("locale/locale_de.txt", [](Json& de) { de.erase("story_tower"); });
 
   EXPECT_EQ(ContentChecker::Check(copy.Root()),
             (std::vector<std::string>{
                 "locale/locale_de.txt: text id story_tower: missing in this language",
-                "scenedata/e5.txt: place e5: cannot be reached from e1",
+                "scenedata/e11.txt: place e11: cannot be reached from e1",
                 "templates/places/E1Yard.json: E1Yard/Gate/Lock: item feather is needed but no place gives it",
                 "templates/places/E2Garden.json: E2Garden/Backdrop: picture pictures/places/e2/no_such_lawn does not exist",
             }));
@@ -211,6 +211,15 @@ const Breakage kBreakages[] = {
               [](Json& l) { Component(l, "Board/NeedsCode", "PCNeedNoteSolution")["m_noteSolutionIds"] = Json{"code_cellar"}; });
      },
      {"templates/places/E3Laser.json: E3Laser/Board/NeedsCode: note code_cellar is needed but no place gives it"}},
+    {"item_given_for_nothing",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["items"].erase(0); }); },
+     {"templates/places/E5PartsCrate.json: E5PartsCrate/Reward/Item: item cog is given but nothing needs or refuses it"}},
+    {"later_item_needed_now",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["items"].push_back("gate_key"); }); },
+     {"checks/later_chapters.json: items: item gate_key is kept for a later chapter but a place needs it now"}},
+    {"later_item_given_nowhere",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["items"].push_back("anchor"); }); },
+     {"checks/later_chapters.json: items: item anchor is kept for a later chapter but no place gives it"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContentCheckBreakageTest, ::testing::ValuesIn(kBreakages),

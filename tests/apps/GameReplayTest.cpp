@@ -1,7 +1,9 @@
 // The real game program, run headless as a player's stand-in would run it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -179,8 +181,10 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
               R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
-    // Every hint has been passed.
-    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":[],"m_lastHintUsed":""})");
+    // Every hint of chapter one has been passed; chapter two's lie ahead.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"),
+              R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
+              R"("hint15","hint16","hint17","hint18","hint19","hint20"],"m_lastHintUsed":""})");
 
     const struct {
       const char* place;
@@ -192,8 +196,14 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
                 R"("e3_stairs")", R"("laserpath")", R"("e3_lens")"}},
         {"e4", {R"("e4_letter")", R"("e4_notes")", R"("e4_lamp","m_hasSolved":true,"tags":["lens"])", R"("e4_ending")"}},
     };
+    // What chapter one's places hold for chapter two stays to be done.
+    const std::vector<std::string> chapterTwo = {R"({"m_id":"e4_drawer","m_hasSolved":false,"tags":[]})",
+                                                 R"({"m_id":"e4_workshop_key","m_hasSolved":false,"tags":[]})",
+                                                 R"({"m_id":"e3_workshop_door","m_hasSolved":false,"tags":[]})"};
     for (const auto& p : places) {
-      const std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
+      std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
+      for (const std::string& later : chapterTwo)
+        if (const size_t at = saved.find(later); at != std::string::npos) saved.erase(at, later.size());
       for (const std::string& id : p.solved) {
         const std::string wanted = id.find("m_hasSolved") != std::string::npos ? id : id + R"(,"m_hasSolved":true)";
         EXPECT_NE(saved.find(R"({"m_id":)" + wanted), std::string::npos) << p.place << ": " << wanted << "\n" << saved;
@@ -208,13 +218,72 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
                                  "/replays/chapter-again.txt --screenshot-dir " + dir.path.string() + " --data-dir " +
                                  data.string());
       EXPECT_EQ(again.status, 0) << again.output;
-      EXPECT_EQ(ReadText(data / "e4.txt"), e4);
+      // Except the desk drawer, which opens now that the lamp burns.
+      std::string drawerOpen = e4;
+      const std::string shut = R"({"m_id":"e4_drawer","m_hasSolved":false)";
+      if (const size_t at = drawerOpen.find(shut); at != std::string::npos)
+        drawerOpen.replace(at, shut.size(), R"({"m_id":"e4_drawer","m_hasSolved":true)");
+      EXPECT_EQ(ReadText(data / "e4.txt"), drawerOpen);
       EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e3"})");
     }
   }
 }
 
 // The game's replays live among its assets, which a run must never write into.
+// Chapter two from where chapter one ends: the save that chapter one leaves (made once, the same on
+// every screen) carries into the workshop and the kitchen on each screen shape.
+TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
+  TempDir dir;
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const fs::path chapterOne = dir.path / "chapter-one";
+  const auto one = RunGame("--headless --seed 7 --replay " + replays + "chapter.txt --screenshot-dir " +
+                           dir.path.string() + " --data-dir " + chapterOne.string());
+  ASSERT_EQ(one.status, 0) << one.output;
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const fs::path data = dir.path / (std::string("data-") + size);
+    fs::copy(chapterOne, data, fs::copy_options::recursive);
+    const auto two = RunGame("--headless --seed 7 --size " + std::string(size) + " --replay " + replays +
+                             "chapter2.txt --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
+    EXPECT_EQ(two.status, 0) << two.output;
+  }
+}
+
+// Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt) on a fresh
+// save, on a 16:9, a 4:3 and a 21:9 screen.
+std::vector<std::string> WorkshopReplays() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(std::string(BRACKMERE_ASSETS_DIR) + "/replays", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("ws-", 0) == 0 && entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class WorkshopPuzzleReplay : public ::testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WorkshopPuzzleReplay);
+
+TEST_P(WorkshopPuzzleReplay, SolvesItsPuzzleOnEveryScreenShape) {
+  for (const char* size : {"1920x1080", "1440x1080", "2560x1080"}) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const auto run = RunGame("--headless --workshop --seed 7 --size " + std::string(size) + " --replay " +
+                             std::string(BRACKMERE_ASSETS_DIR) + "/replays/" + GetParam() + ".txt --screenshot-dir " +
+                             dir.path.string() + " --data-dir " + (dir.path / "data").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, WorkshopPuzzleReplay, ::testing::ValuesIn(WorkshopReplays()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param.substr(3);
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
 TEST(GameProgram, AReplayWithoutAScreenshotFolderWritesItsScreenshotsIntoTheWorkingFolder) {
   TempDir dir;
   fs::create_directories(dir.path / "replays");

@@ -72,7 +72,7 @@ TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
 TEST(PuzzleLabTest, ListNamesTheTypes) {
   const LabRun run = RunLab({"list"});
   EXPECT_EQ(run.status, PuzzleLab::kOk);
-  EXPECT_EQ(run.out, "LaserPath\nTicTacToe\n");
+  EXPECT_EQ(run.out, "DragDrop\nHanoi\nLaserPath\nTicTacToe\nWireTracking\n");
 }
 
 TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {
@@ -84,7 +84,7 @@ TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {
     const char* says;
   };
   for (const Case& c : std::vector<Case>{
-           {{"Hanoi", "--state", good}, "no puzzle type 'Hanoi'"},
+           {{"NoSuchType", "--state", good}, "no puzzle type 'NoSuchType'"},
            {{"TicTacToe", "--state", notJson}, "is not valid JSON"},
            {{"TicTacToe", "--state", badState}, "bad TicTacToe state"},
            {{"TicTacToe", "--state", "/nonexistent/state.json"}, "cannot read the state file"},

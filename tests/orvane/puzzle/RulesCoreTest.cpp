@@ -169,7 +169,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const std::vector<std::string> names = registry.Names();
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
   // Each type's own name finds it; the list grows as types are added.
-  for (const char* type : {"Hanoi", "LaserPath", "TicTacToe", "WireTracking"}) {
+  for (const char* type : {"DragDrop", "Hanoi", "LaserPath", "TicTacToe", "WireTracking"}) {
     ASSERT_NE(registry.Find(type), nullptr) << type;
     EXPECT_EQ(registry.Find(type)->TypeName(), type);
   }

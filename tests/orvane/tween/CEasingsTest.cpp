@@ -111,6 +111,34 @@ TEST(CEasings, FamiliesWithoutAnEasingValue) {
   EXPECT_NEAR(El::In(0.8f), -0.25f, 1e-5f);    // the mirror: below 0 before the end
   EXPECT_NEAR(El::InOut(0.4f), -0.125f, 1e-5f);
   EXPECT_NEAR(El::InOut(0.6f), 1.125f, 1e-5f);
-  // The in-out form has no snapping at its ends: it stops 2^-11 above 1.
-  EXPECT_NEAR(El::InOut(1.0f), 1.00048828f, 1e-6f);
+}
+
+TEST(CEasings, EveryCurveStartsAtExactlyZeroAndEndsAtExactlyOne) {
+  // A tween that ends on its curve's last value must land on its end, not 2^-11 beyond it.
+  struct Curve {
+    const char* name;
+    float (*at)(float);
+  };
+  using C = CEasings;
+  const Curve families[] = {
+      {"sinusoidal in", C::Sinusoidal::In}, {"sinusoidal out", C::Sinusoidal::Out},
+      {"sinusoidal in-out", C::Sinusoidal::InOut}, {"elastic in", C::Elastic::In},
+      {"elastic out", C::Elastic::Out}, {"elastic in-out", C::Elastic::InOut},
+  };
+  for (const Curve& c : families) {
+    EXPECT_EQ(c.at(0.0f), 0.0f) << c.name;
+    EXPECT_EQ(c.at(1.0f), 1.0f) << c.name;
+  }
+  for (int e = 0; e <= 24; ++e) {
+    EXPECT_EQ(CEasings::GetEasing(0.0f, static_cast<Easing>(e)), 0.0f) << "easing " << e;
+    EXPECT_EQ(CEasings::GetEasing(1.0f, static_cast<Easing>(e)), 1.0f) << "easing " << e;
+  }
+}
+
+// A tween looks its curve up once; the curve it gets must be the one the step by value gives.
+TEST(CEasings, CurveLookedUpOnceMatchesTheStepByValue) {
+  for (int e = -1; e <= 25; ++e)
+    for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.7f, 0.95f, 1.0f})
+      EXPECT_EQ(CEasings::CurveFor(static_cast<Easing>(e))(t), CEasings::GetEasing(t, static_cast<Easing>(e)))
+          << "easing " << e << " at " << t;
 }
