@@ -2,11 +2,13 @@
 #include "orvane/puzzle/types/hanoi/PuzzleHanoi.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/PuzzleableSounds.h"
@@ -18,6 +20,7 @@ namespace Orvane::Puzzle {
 void PuzzleHanoi::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
   m_puzzleable = &puzzleable;
   m_sfxManager.Reset(PuzzleableSounds::FetchSfxManager(sceneStarter));
+  m_hasSolved = false;
   const std::string where = "PuzzleHanoi " + GetSceneObject()->GetPath() + ": ";
   const auto missing = [](const auto& list) { return std::find(list.begin(), list.end(), nullptr) != list.end(); };
   if (m_units.empty() || m_stacks.size() < 2 || missing(m_units) || missing(m_stacks)) {
@@ -42,6 +45,9 @@ void PuzzleHanoi::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCor
   for (size_t p = 0; p < m_board.Pegs().size(); ++p)
     for (int32_t disk : m_board.Pegs()[p]) AddStack(*m_stacks[p], *m_units[static_cast<size_t>(disk)]);
   KeepLayer();
+  // A record saved while the last disk was still gliding onto the target peg.
+  m_hasSolved = m_board.IsSolved();
+  RefreshDrags();
 }
 
 void PuzzleHanoi::RestoreRecord() {
@@ -55,7 +61,8 @@ void PuzzleHanoi::RestoreRecord() {
   std::string error;
   int32_t disk = 0;
   while (error.empty() && std::getline(in, field, ',')) {
-    const bool digits = !field.empty() && std::all_of(field.begin(), field.end(), ::isdigit) && field.size() < 4;
+    const bool digits = !field.empty() && field.size() < 4 &&
+                        std::all_of(field.begin(), field.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
     const int32_t peg = digits ? std::stoi(field) : -1;
     if (peg < 0 || static_cast<size_t>(peg) >= pegs.size()) error = "peg \"" + field + "\" is not one of the pegs";
     else if (static_cast<size_t>(disk) < m_units.size()) pegs[static_cast<size_t>(peg)].push_back(disk);
@@ -107,30 +114,33 @@ Engine::Vec2 PuzzleHanoi::AddStack(HanoiStack& stack, HanoiUnit& unit) {
 }
 
 void PuzzleHanoi::UpdateVariant(float dt) {
+  RefreshDrags();
+  for (HanoiUnit* unit : m_units)
+    if (DragPiece* drag = unit->Drag()) drag->Update(dt);
+}
+
+void PuzzleHanoi::RefreshDrags() {
   const bool canPlay = !m_hasSolved && m_puzzleable && m_puzzleable->CanPlay();
-  for (HanoiUnit* unit : m_units) {
-    DragPiece* drag = unit->Drag();
-    if (!drag) continue;
+  for (HanoiUnit* unit : m_units)
     // A disk whose play is blocked mid-drag is put back on its peg rather than left where it hangs.
-    drag->SetEnabled(canPlay && unit->CanDrag && unit->CurStack);
-    drag->Update(dt);
-  }
+    if (DragPiece* drag = unit->Drag()) drag->SetEnabled(canPlay && unit->CanDrag && unit->CurStack);
 }
 
 std::optional<Engine::Vec2> PuzzleHanoi::Process(HanoiUnit& unit, Engine::Vec2 dropped) {
+  // Refused silently once play is blocked: the disk goes back to its peg.
+  if (m_hasSolved || !m_puzzleable || !m_puzzleable->CanPlay()) return std::nullopt;
   std::optional<Engine::Vec2> landing;
-  if (!m_hasSolved && m_puzzleable && m_puzzleable->CanPlay()) {
-    std::vector<Engine::Vec2> pegs;
-    for (const HanoiStack* stack : m_stacks) pegs.push_back(stack->Position());
-    const HanoiBoard::Move move{m_board.PegOf(unit.Index()), HanoiBoard::NearestPeg(pegs, dropped)};
-    if (m_board.TopOf(move.m_from) == unit.Index() && m_board.Apply(move)) {
-      landing = AddStack(*m_stacks[static_cast<size_t>(move.m_to)], unit);
-      // AddStack rests the disk at once; the drag glides it there from where it was let go.
-      if (Engine::RectTransform* rect = unit.GetSceneObject()->GetRect()) rect->SetAnchoredPosition(dropped);
-      WriteRecord();
-    }
+  std::vector<Engine::Vec2> pegs;
+  for (const HanoiStack* stack : m_stacks) pegs.push_back(stack->Position());
+  const HanoiBoard::Move move{m_board.PegOf(unit.Index()), HanoiBoard::NearestPeg(pegs, dropped)};
+  if (m_board.TopOf(move.m_from) == unit.Index() && m_board.Apply(move)) {
+    landing = AddStack(*m_stacks[static_cast<size_t>(move.m_to)], unit);
+    // AddStack rests the disk at once; the drag glides it there from where it was let go.
+    if (Engine::RectTransform* rect = unit.GetSceneObject()->GetRect()) rect->SetAnchoredPosition(dropped);
+    WriteRecord();
   }
   KeepLayer();
+  RefreshDrags();
   if (Audio::SfxManager* sfx = m_sfxManager.Get(); sfx && !m_dropSound.m_sfxName.empty()) sfx->PlaySound(m_dropSound);
   return landing;
 }

@@ -75,6 +75,8 @@ class PuzzleHanoi : public Engine::Component, public IPuzzleableVariant, public 
   void RestoreRecord();
   void WriteRecord();
   void KeepLayer();
+  // Only the top disks of the pegs can be taken, and only while the puzzle can be played.
+  void RefreshDrags();
 
   IPuzzleableCore* m_puzzleable = nullptr;
   Engine::Ref<Audio::SfxManager> m_sfxManager;

@@ -2,15 +2,13 @@
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasConversions.h"
 #include "engine/ui/RectTransform.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/PuzzleableSounds.h"
-#include "orvane/tween/TweenFade.h"
 
 namespace Orvane::Puzzle {
 
@@ -25,27 +23,46 @@ std::vector<Engine::Vec2> PuzzleWireTracking::AuthoredPoints() const {
 void PuzzleWireTracking::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
   m_puzzleable = &puzzleable;
   m_sfxManager.Reset(PuzzleableSounds::FetchSfxManager(sceneStarter));
+  m_drag.reset();
+  m_isPlaying = false;
   const std::string where = "PuzzleWireTracking " + GetSceneObject()->GetPath() + ": ";
   std::vector<Engine::Vec2> points = AuthoredPoints();
-  m_inert = !m_target || !m_target->GetRect() || points.empty() || !(m_tolerance > 0.0f);
-  if (!m_target || !m_target->GetRect()) Engine::Log::Error(where + "m_target names no ring; the puzzle does not play");
+  const bool ring = m_target && m_target->GetRect();
+  m_inert = !ring || points.empty() || !(m_tolerance > 0.0f);
+  if (!ring) Engine::Log::Error(where + "m_target names no ring; the puzzle does not play");
   if (points.empty()) Engine::Log::Error(where + "m_groupPoint holds no points; the puzzle does not play");
   if (!(m_tolerance > 0.0f))
     Engine::Log::Error(where + "m_tolerance " + std::to_string(m_tolerance) + " must be above 0; the puzzle does not play");
-  const bool solved = m_wire.IsSolved() && !m_wire.Points().empty();
   m_wire = WireTrack(std::move(points), m_tolerance);
-  if (solved) m_wire.ForceSolve();
+  // A solve forced before a restart stays.
+  if (m_forced) m_wire.ForceSolve();
   if (m_inert) return;
-  m_gesture = UI::CGestureHandler(m_target);
-  m_gesture.SetDraggable();
-  m_gesture.OnStartSwipeListeners() = {[this](const UI::SwipeEventData&) { OnStartDrag(); }};
-  m_gesture.OnSwipingListeners() = {[this](const UI::SwipeEventData& e) { OnDrag(e.Delta); }};
-  m_gesture.OnEndSwipeListeners() = {[this](const UI::SwipeEventData&) { OnEndDrag(); }};
+  m_drag = std::make_unique<DragPiece>(m_target);
+  m_drag->SetOnBegin([this](Engine::Vec2) { OnBegin(); });
+  m_drag->SetConstraint([this](Engine::Vec2 wanted) { return OnReport(wanted); });
+  m_drag->SetOnRelease([this](Engine::Vec2) { return OnRelease(); });
   if (!m_wire.IsSolved()) ResetPosition(true);
+  RefreshDrag();
 }
 
 void PuzzleWireTracking::UpdateVariant(float dt) {
+  if (m_drag) {
+    RefreshDrag();
+    m_drag->Update(dt);
+  }
   if (m_tweenReset) m_tweenReset->UpdateTween(dt);
+}
+
+void PuzzleWireTracking::RefreshDrag() {
+  if (Accepts() || !m_drag->IsDragging()) {
+    m_drag->SetEnabled(Accepts());
+  } else if (!m_wire.IsSolved()) {
+    // Play blocked mid-drag: back at the start, silently.
+    m_drag->SetEnabled(false);
+    m_isPlaying = false;
+    ResetPosition(true);
+  }
+  // Once travelled, a drag still held ends where it is (its reports are ignored).
 }
 
 bool PuzzleWireTracking::Accepts() const {
@@ -53,46 +70,43 @@ bool PuzzleWireTracking::Accepts() const {
   return !m_inert && !m_wire.IsSolved() && m_puzzleable && m_puzzleable->CanPlay();
 }
 
-void PuzzleWireTracking::OnStartDrag() {
-  if (Accepts()) m_isPlaying = true;
+void PuzzleWireTracking::OnBegin() {
+  m_dragTaken = Accepts();
+  m_isPlaying = m_dragTaken;
 }
 
-void PuzzleWireTracking::OnDrag(Engine::Vec2 screenDelta) {
-  if (!Accepts() || !m_isPlaying) return;
-  const Engine::Canvas* canvas = Engine::FindRootCanvas(*m_target);
-  const float scale = canvas && canvas->GetScaleFactor() > 0.0f ? canvas->GetScaleFactor() : 1.0f;
-  const Engine::Vec2 wanted = m_wire.Ring() + screenDelta / scale;
+Engine::Vec2 PuzzleWireTracking::OnReport(Engine::Vec2 wanted) {
+  Engine::RectTransform* rect = m_target->GetRect();
+  if (!Accepts() || !m_isPlaying) return rect->GetAnchoredPosition();
   const Engine::Vec2 from = m_wire.Points()[static_cast<size_t>(m_wire.CurrentPoint())];
-  m_target->GetRect()->SetWorldRotation(WireTrack::FacingDegrees(from, wanted));
-  switch (m_wire.Track(wanted)) {
-    case WireTrack::Step::Moved:
-      PlaceRing();
-      break;
-    case WireTrack::Step::Strayed:
-      m_isPlaying = false;
-      ResetPosition(true);
-      break;
-    case WireTrack::Step::Passed:
-    case WireTrack::Step::Ignored:
-      break;
+  rect->SetWorldRotation(WireTrack::FacingDegrees(from, wanted));
+  if (m_wire.Track(wanted) == WireTrack::Step::Strayed) {
+    // The rest of this drag is ignored; the ring waits at the start.
+    m_isPlaying = false;
+    ResetPosition(true);
   }
+  return m_wire.Ring();
 }
 
-void PuzzleWireTracking::OnEndDrag() {
-  if (!Accepts()) return;
+std::optional<Engine::Vec2> PuzzleWireTracking::OnRelease() {
   m_isPlaying = false;
+  const bool taken = std::exchange(m_dragTaken, false);
+  const Engine::Vec2 here = m_target->GetRect()->GetAnchoredPosition();
+  if (!taken) return here;
+  if (m_wire.IsSolved()) return m_wire.Points().back();
+  if (!Accepts()) return here;
   ResetPosition(false);
+  return std::nullopt;
 }
 
 void PuzzleWireTracking::ResetPosition(bool silent) {
   m_wire.Reset();
-  m_target->GetRect()->SetLocalRotation(0.0f);
-  PlaceRing();
+  Engine::RectTransform* rect = m_target->GetRect();
+  rect->SetLocalRotation(0.0f);
+  rect->SetAnchoredPosition(m_wire.Ring());
   if (silent) return;
   if (Audio::SfxManager* sfx = m_sfxManager.Get(); sfx && !m_sfxReset.m_sfxName.empty()) sfx->PlaySound(m_sfxReset);
   if (m_tweenReset) m_tweenReset->Play();
 }
-
-void PuzzleWireTracking::PlaceRing() { m_target->GetRect()->SetAnchoredPosition(m_wire.Ring()); }
 
 }  // namespace Orvane::Puzzle
