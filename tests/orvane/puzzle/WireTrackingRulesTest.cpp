@@ -40,6 +40,11 @@ TEST(WireTrackingRulesTest, ReportsFromATableOfPositions) {
       // Past the corner the second segment is measured: up from (300, 0).
       {"up the second segment", {{150, 0}, {300, 0}, {310, 100}}, WireTrack::Step::Moved, 1, {310, 100}},
       {"straying on the second segment", {{150, 0}, {300, 0}, {200, 100}}, WireTrack::Step::Strayed, 0, {0, 0}},
+      // As far from the start as the corner, but not near it: a jump passes no point.
+      {"a jump as far as the corner but elsewhere", {{0, 400}}, WireTrack::Step::Strayed, 0, {0, 0}},
+      {"a jump far past the corner", {{150, 0}, {600, 0}}, WireTrack::Step::Strayed, 0, {0, 0}},
+      {"a swipe to and fro never gets past the first point",
+       {{320, 60}, {-250, 0}, {320, 60}}, WireTrack::Step::Strayed, 0, {0, 0}},
   };
   for (const Case& c : cases) {
     WireTrack wire = LWire();

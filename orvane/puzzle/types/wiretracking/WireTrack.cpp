@@ -31,17 +31,19 @@ WireTrack::Step WireTrack::Track(Engine::Vec2 wanted) {
   const float length = (q - p).Length();
   // Two equal points make no segment to measure against; it counts as travelled.
   const float c = length > 0.0f ? (wanted - p).Length() / length : 1.0f;
+  // As far from the start as the next point is: that point is reached only when the finger is
+  // near it, so a jump that far in any direction (or far past it) strays and passes nothing.
+  const Engine::Vec2 onWire = c >= 1.0f ? q : p + (q - p) * c;
+  if ((wanted - onWire).Length() >= m_tolerance) {
+    Reset();
+    return Step::Strayed;
+  }
   if (c >= 1.0f) {
     ++m_curPoint;
     return Step::Passed;
   }
-  const Engine::Vec2 onWire = p + (q - p) * c;
-  if ((wanted - onWire).Length() < m_tolerance) {
-    m_ring = wanted;
-    return Step::Moved;
-  }
-  Reset();
-  return Step::Strayed;
+  m_ring = wanted;
+  return Step::Moved;
 }
 
 float WireTrack::FacingDegrees(Engine::Vec2 from, Engine::Vec2 to) {

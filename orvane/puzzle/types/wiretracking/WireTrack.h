@@ -35,7 +35,9 @@ class WireTrack {
   // The ring has passed the last point; a wire of one point is travelled from the start.
   bool IsSolved() const { return m_curPoint + 1 >= static_cast<int32_t>(m_points.size()); }
   // The finger would put the ring at `wanted`. Measured against the point of the current segment
-  // as far from its start as `wanted` is; a segment of zero length counts as travelled.
+  // as far from its start as `wanted` is; once that far the next point is reached, if the finger
+  // is within the tolerance of it (otherwise it strays). A segment of zero length counts as
+  // travelled.
   Step Track(Engine::Vec2 wanted);
   // Back at the first point with nothing passed.
   void Reset();
