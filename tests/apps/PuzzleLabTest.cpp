@@ -38,7 +38,8 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
   const LabRun run = RunLab({"check", BRACKMERE_ASSETS_DIR});
   EXPECT_EQ(run.status, PuzzleLab::kOk) << run.out << run.err;
   for (const char* place : {"templates/places/E3Laser.json: ", "templates/places/E2Planter.json: ",
-                            "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: "})
+                            "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
+                            "templates/places/E5Weights.json: ", "templates/places/E5CoilBench.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
@@ -53,6 +54,17 @@ TEST(PuzzleLabTest, CheckFailsOnAnUnsolvableTemplate) {
   EXPECT_EQ(run.out,
             "templates/puzzles/Unsolvable.json: PuzzleLab/Unsolvable/Board: LaserPath: NOT SOLVABLE: no solution: every "
             "one of the 2 reachable states is unsolved\n");
+}
+
+TEST(PuzzleLabTest, CheckFailsOnWeightsOutOfOrderAndAWireWithoutPoints) {
+  const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab-misfits"});
+  EXPECT_EQ(run.status, PuzzleLab::kUnsolvable);
+  // The lighter weight authored first: the first peg refuses the heavier one, which is then on no peg.
+  EXPECT_EQ(run.out,
+            "templates/puzzles/BadWeights.json: PuzzleLab/BadWeights/Board: Hanoi: NOT SOLVABLE: its start cannot be "
+            "read: disk 1 stands on no peg\n"
+            "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be "
+            "read: m_groupPoint holds no points\n");
 }
 
 TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
