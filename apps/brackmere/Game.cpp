@@ -26,9 +26,15 @@
 #include "orvane/imaging/ImagingComponents.h"
 #include "orvane/locale/LocaleComponents.h"
 #include "orvane/puzzle/PuzzleComponents.h"
+#include "orvane/puzzle/types/composite/CompositeComponents.h"
+#include "orvane/puzzle/types/arrange/ArrangeComponents.h"
+#include "orvane/puzzle/types/collide/CollideComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
+#include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
+#include "orvane/puzzle/types/letters/LetterComponents.h"
+#include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
@@ -57,9 +63,15 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
   Orvane::Puzzle::RegisterHanoiComponents(components);
   Orvane::Puzzle::RegisterLaserComponents(components);
+  Orvane::Puzzle::RegisterCompositeComponents(components);
+  Orvane::Puzzle::RegisterCollideComponents(components);
   Orvane::Puzzle::RegisterDragDropComponents(components);
+  Orvane::Puzzle::RegisterArrangeComponents(components);
+  Orvane::Puzzle::RegisterLetterComponents(components);
+  Orvane::Puzzle::RegisterSliderComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::Puzzle::RegisterWireTrackingComponents(components);
+  Orvane::Puzzle::RegisterStackTokensComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

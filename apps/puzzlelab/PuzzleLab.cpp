@@ -17,10 +17,24 @@
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/hanoi/HanoiUnit.h"
 #include "orvane/puzzle/types/hanoi/PuzzleHanoi.h"
+#include "orvane/puzzle/types/composite/CompositeRules.h"
+#include "orvane/puzzle/types/composite/PuzzleContainer.h"
+#include "orvane/puzzle/types/arrange/ArrangeRules.h"
+#include "orvane/puzzle/types/arrange/PuzzleArrange.h"
+#include "orvane/puzzle/types/dragdrop/DragDropRules.h"
+#include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
+#include "orvane/puzzle/types/collide/CollideRules.h"
+#include "orvane/puzzle/types/collide/PuzzleDragCollider.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
+#include "orvane/puzzle/types/stacktokens/PuzzleStackTokens.h"
+#include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
+#include "orvane/puzzle/types/letters/LetterRules.h"
+#include "orvane/puzzle/types/letters/PuzzleScrabble.h"
+#include "orvane/puzzle/types/slider/PuzzleSlider.h"
+#include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
@@ -74,6 +88,13 @@ RulesJson LaserStart(const Orvane::Puzzle::PuzzleLaserPath& puzzle, std::string&
   return Orvane::Puzzle::LaserRules().StateToJson(board);
 }
 
+// The drag-and-collide board as the puzzle builds it from its pieces.
+RulesJson CollideStart(const Orvane::Puzzle::PuzzleDragCollider& puzzle, std::string& error) {
+  const Orvane::Puzzle::CollideBoard board = puzzle.BuildBoard(error);
+  if (!error.empty()) return nullptr;
+  return Orvane::Puzzle::CollideRules(board.ItemIndex().has_value()).StateToJson(board);
+}
+
 // The tic-tac-toe puzzle always starts on an empty board, the player to move.
 RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::string& error) {
   constexpr int32_t width = Orvane::Puzzle::PuzzleTicTacToe::kWidth;
@@ -116,6 +137,53 @@ RulesJson WireStart(const Orvane::Puzzle::PuzzleWireTracking& puzzle, std::strin
     return nullptr;
   }
   return Orvane::Puzzle::WireRules().StateToJson(Orvane::Puzzle::WireTrack(std::move(points), puzzle.m_tolerance));
+}
+
+// A composite puzzle as its items and validators author it.
+RulesJson CompositeStart(const Orvane::Puzzle::PuzzleContainer& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::CompositeBoard> board = Orvane::Puzzle::PuzzleContainer::ReadBoard(puzzle, error);
+  return board ? Orvane::Puzzle::CompositeRules().StateToJson(*board) : RulesJson();
+}
+
+// A drag-and-drop puzzle as its pieces author it, none placed yet.
+RulesJson DragDropStart(const Orvane::Puzzle::PuzzleDragDrop& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::DragDropBoard> board = Orvane::Puzzle::PuzzleDragDrop::ReadBoard(puzzle, error);
+  return board ? Orvane::Puzzle::DragDropRules().StateToJson(*board) : RulesJson();
+}
+
+// An arrange row as its tiles author it, standing in their authored order.
+RulesJson ArrangeStart(const Orvane::Puzzle::PuzzleArrange& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::ArrangeRow> row = Orvane::Puzzle::PuzzleArrange::ReadRow(puzzle, error);
+  return row ? Orvane::Puzzle::ArrangeRules().StateToJson(*row) : RulesJson();
+}
+
+// The stacks and tokens as PuzzleStackTokens builds its board at its start.
+RulesJson StackTokensStart(const Orvane::Puzzle::PuzzleStackTokens& puzzle, std::string& error) {
+  return puzzle.AuthoredStart(error);
+}
+
+// Letter placing starts with every tile at its start, as the puzzle builds its board (both variants).
+RulesJson LettersStart(const Orvane::Puzzle::PuzzleScrabbleBase& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::LetterBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::LetterRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
+// The slider's handles where they are authored; units without a handle or travel do not play.
+RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& error) {
+  Orvane::Puzzle::SliderBoard board;
+  for (const Orvane::Puzzle::SliderUnit* unit :
+       puzzle.GetSceneObject()->GetComponents<Orvane::Puzzle::SliderUnit>(Engine::Search::All)) {
+    if (!unit->m_target) {
+      error = unit->GetSceneObject()->GetPath() + ": m_target names no handle";
+      return nullptr;
+    }
+    board.m_sliders.push_back(unit->AsRule());
+  }
+  if (board.m_sliders.empty()) {
+    error = "no SliderUnit below";
+    return nullptr;
+  }
+  return Orvane::Puzzle::SliderRules().StateToJson(board);
 }
 
 template <class Puzzle, class Start>
@@ -278,10 +346,21 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       if (!root) continue;
       const std::string shown = path + ".json";
       Collect<Orvane::Puzzle::PuzzleLaserPath>(root, shown, Orvane::Puzzle::LaserRules::kTypeName, LaserStart, found);
+      Collect<Orvane::Puzzle::PuzzleDragPosition>(root, shown, Orvane::Puzzle::CollideRules::kDragPositionName,
+                                                  CollideStart, found);
+      Collect<Orvane::Puzzle::PuzzleTetris>(root, shown, Orvane::Puzzle::CollideRules::kTetrisName, CollideStart, found);
       Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
                                                found);
       Collect<Orvane::Puzzle::PuzzleHanoi>(root, shown, Orvane::Puzzle::HanoiRules::kTypeName, HanoiStart, found);
       Collect<Orvane::Puzzle::PuzzleWireTracking>(root, shown, Orvane::Puzzle::WireRules::kTypeName, WireStart, found);
+      Collect<Orvane::Puzzle::PuzzleContainer>(root, shown, Orvane::Puzzle::CompositeRules::kTypeName, CompositeStart,
+                                               found);
+      Collect<Orvane::Puzzle::PuzzleDragDrop>(root, shown, Orvane::Puzzle::DragDropRules::kTypeName, DragDropStart, found);
+      Collect<Orvane::Puzzle::PuzzleArrange>(root, shown, Orvane::Puzzle::ArrangeRules::kTypeName, ArrangeStart, found);
+      Collect<Orvane::Puzzle::PuzzleStackTokens>(root, shown, Orvane::Puzzle::StackTokensRules::kTypeName,
+                                                 StackTokensStart, found);
+      Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
+      Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
     }
   }
   world.Clear();

@@ -1,6 +1,7 @@
 // brackmere_soundgen: writes the game's sound effects and music loops as WAV files below the
 // folder given as the only argument (sfx/ and music/). The same program always writes the same files.
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,29 @@ Track Tap() {
   t.AddNoise(0.0, 0.03, 0.25, {0.001, 0.006, 0.01}, 6000.0, 3000.0, 900.0, noise);
   t.FadeOutEnd(0.02);
   t.Normalise(0.7);
+  return t;
+}
+
+Track Switch() {
+  // A toggle thrown: a hard low click and a short metal ring.
+  Track t(0.2, false);
+  t.AddTone(0.0, 0.16, 620.0, 0.45, kHollow, {0.001, 0.03, 0.06});
+  Noise noise(37);
+  t.AddNoise(0.0, 0.025, 0.5, {0.001, 0.004, 0.01}, 900.0, 500.0, 400.0, noise);
+  t.FadeOutEnd(0.02);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track Spark() {
+  // An overload: crackling bursts of bright noise over a falling buzz.
+  Track t(0.7, false);
+  Noise noise(53);
+  for (int i = 0; i < 5; ++i)
+    t.AddNoise(0.06 * i + 0.01 * (i % 2), 0.07, 0.8 - 0.12 * i, {0.001, 0.01, 0.04}, 3500.0, 7000.0, 1500.0, noise);
+  t.AddTone(0.0, 0.6, 110.0, 0.3, kReed, {0.002, 0.1, 0.4});
+  t.FadeOutEnd(0.05);
+  t.Normalise(0.75);
   return t;
 }
 
@@ -96,12 +120,104 @@ Track HandBell() {
   return t;
 }
 
+Track Plate() {
+  // A china plate set down on wood: a bright inharmonic clink, a softer second touch as it
+  // settles, and the dull knock of the board under it.
+  Track t(0.5, false);
+  const std::vector<Partial> china{{1.0, 1.0}, {2.32, 0.45}, {3.86, 0.22}, {5.4, 0.08}};
+  t.AddTone(0.0, 0.34, 1870.0, 0.55, china, {0.001, 0.07, 0.06});
+  t.AddTone(0.075, 0.26, 1870.0 * 1.004, 0.25, china, {0.001, 0.05, 0.05});
+  t.AddTone(0.0, 0.16, 160.0, 0.45, {{1.0, 1.0}, {2.6, 0.2}}, {0.002, 0.035, 0.04});
+  Noise noise(41);
+  t.AddNoise(0.0, 0.04, 0.2, {0.001, 0.008, 0.012}, 5000.0, 2500.0, 700.0, noise);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track Jar() {
+  // A glass jar slid into place on a shelf: a short scrape, the knock of its base, and the glass's
+  // own faint ring.
+  Track t(0.55, false);
+  Noise noise(53);
+  t.AddNoise(0.0, 0.16, 0.35, {0.03, 0.0, 0.05}, 1400.0, 2200.0, 350.0, noise, 27.0);
+  t.AddTone(0.14, 0.2, 210.0, 0.6, {{1.0, 1.0}, {2.4, 0.25}, {3.9, 0.08}}, {0.002, 0.04, 0.05});
+  t.AddTone(0.14, 0.38, 1240.0, 0.22, {{1.0, 1.0}, {2.76, 0.3}, {5.1, 0.1}}, {0.002, 0.12, 0.1});
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track Clink() {
+  // China set down on china: a bright inharmonic ping and a softer second touch just after it.
+  Track t(0.3, false);
+  const std::vector<Partial> china{{1.0, 1.0}, {2.32, 0.45}, {4.13, 0.2}, {6.4, 0.08}};
+  t.AddTone(0.0, 0.26, 2350.0, 0.5, china, {0.001, 0.07, 0.04});
+  t.AddTone(0.035, 0.2, 2610.0, 0.28, china, {0.001, 0.05, 0.04});
+  Noise noise(41);
+  t.AddNoise(0.0, 0.02, 0.2, {0.001, 0.004, 0.008}, 7000.0, 4000.0, 2500.0, noise);
+  t.FadeOutEnd(0.02);
+  t.Normalise(0.6);
+  return t;
+}
+
 Track WrongItem() {
   // Two short soft buzzes.
   Track t(0.4, false);
   for (double at : {0.0, 0.15}) t.AddTone(at, 0.12, 155.0, 0.5, kReed, {0.008, 0.06, 0.03});
   t.FadeOutEnd(0.02);
   t.Normalise(0.6);
+  return t;
+}
+
+// A word of note names played as the notes it spells, on a soft music box: the kitchen slate's
+// words sound as they are found. MIDI numbers, a quarter of a second apart.
+Track Tune(std::initializer_list<int> notes) {
+  Track t(0.3 * static_cast<double>(notes.size()) + 0.9, false);
+  double at = 0.0;
+  for (int n : notes) {
+    t.AddTone(at, 0.9, NoteHz(n), 0.45, kBell, {0.003, 0.35, 0.3});
+    at += 0.3;
+  }
+  t.FadeOutEnd(0.05);
+  t.Normalise(0.7);
+  return t;
+}
+Track TuneFace() { return Tune({77, 81, 84, 88}); }  // F5 A5 C6 E6
+Track TuneCab() { return Tune({72, 69, 71}); }       // C5 A4 B4
+Track TuneBead() { return Tune({71, 76, 69, 74}); }  // B4 E5 A4 D5
+
+Track Damper() {
+  // An iron damper drawn along its slot: a short gritty scrape.
+  Track t(0.3, false);
+  Noise noise(41);
+  t.AddNoise(0.0, 0.26, 0.7, {0.01, 0.12, 0.1}, 700.0, 1100.0, 300.0, noise, 37.0);
+  t.AddTone(0.0, 0.2, 210.0, 0.12, kReed, {0.01, 0.08, 0.08});
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.55);
+  return t;
+}
+
+Track Slide() {
+  // Wood sliding on wood: a rough low scrape that stutters as it catches, then stops.
+  Track t(0.7, false);
+  Noise noise(41);
+  t.AddNoise(0.0, 0.6, 0.8, {0.04, 0.0, 0.16}, 1100.0, 700.0, 120.0, noise, 17.0);
+  t.AddNoise(0.02, 0.45, 0.3, {0.03, 0.0, 0.12}, 2600.0, 1800.0, 900.0, noise, 31.0);
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.6);
+  return t;
+}
+
+Track Clunk() {
+  // A brass cog landing on wood: the knock of the wood and a short metal ring over it.
+  Track t(0.8, false);
+  Noise noise(43);
+  t.AddTone(0.0, 0.3, 110.0, 0.9, {{1.0, 1.0}, {2.4, 0.25}}, {0.002, 0.06, 0.06}, 0.0, 0.0, 80.0);
+  t.AddNoise(0.0, 0.08, 0.5, {0.001, 0.02, 0.03}, 1200.0, 600.0, 90.0, noise);
+  t.AddTone(0.005, 0.75, 1318.0, 0.22, {{1.0, 1.0}, {2.76, 0.4}, {5.4, 0.15}}, {0.002, 0.16, 0.1});
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.7);
   return t;
 }
 
@@ -197,6 +313,8 @@ int main(int argc, char** argv) {
   };
   const Output outputs[] = {
       {"sfx/tap.wav", Tap},
+      {"sfx/switch.wav", Switch},
+      {"sfx/spark.wav", Spark},
       {"sfx/page_turn.wav", PageTurn},
       {"sfx/pick_inventory.wav", PickInventory},
       {"sfx/success.wav", Success},
@@ -204,6 +322,15 @@ int main(int argc, char** argv) {
       {"sfx/door.wav", Door},
       {"sfx/wrong_item.wav", WrongItem},
       {"sfx/bell.wav", HandBell},
+      {"sfx/plate.wav", Plate},
+      {"sfx/jar.wav", Jar},
+      {"sfx/clink.wav", Clink},
+      {"sfx/tune_face.wav", TuneFace},
+      {"sfx/tune_cab.wav", TuneCab},
+      {"sfx/tune_bead.wav", TuneBead},
+      {"sfx/damper.wav", Damper},
+      {"sfx/slide.wav", Slide},
+      {"sfx/clunk.wav", Clunk},
       {"sfx/weight_drop.wav", WeightDrop},
       {"sfx/wire_reset.wav", WireReset},
       {"music/menu_theme.wav", MenuTheme},

@@ -67,8 +67,23 @@ SDL_Surface* PaddedCopy(SDL_Surface* surface) {
   SDL_LockSurface(padded);
   const int pitch = padded->pitch / 4;
   auto* rows = static_cast<uint32_t*>(padded->pixels);
-  const bool converted = SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
-                                           kTextureFormat, rows + p * pitch + p, padded->pitch) == 0;
+  bool converted = true;
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && kTextureFormat == SDL_PIXELFORMAT_ARGB8888 &&
+      SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    // The rasters' own byte order to the textures': red and blue change places. A plain loop the
+    // compiler vectorises, several times faster than SDL's general converter on a screen-sized raster.
+    for (int y = 0; y < h; ++y) {
+      const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+      uint32_t* out = rows + (y + p) * pitch + p;
+      for (int x = 0; x < w; ++x) {
+        const uint32_t v = in[x];
+        out[x] = (v & 0xff00ff00u) | ((v & 0xffu) << 16) | ((v >> 16) & 0xffu);
+      }
+    }
+  } else {
+    converted = SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, kTextureFormat,
+                                  rows + p * pitch + p, padded->pitch) == 0;
+  }
   if (converted) {
     for (int y = p; y < h + p; ++y) {
       uint32_t* row = rows + y * pitch;
@@ -452,8 +467,11 @@ bool Renderer::DrawThroughLayer(const SceneObject& object, float alpha) {
       m_drawIndex = before;
       return false;
     }
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(m_renderer);
+    // An opaque subtree paints every pixel of the layer: no clear needed.
+    if (!opaque) {
+      SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+      SDL_RenderClear(m_renderer);
+    }
     m_firstDrawn = 0;
     m_composing = true;
     m_drawIndex = before;

@@ -54,7 +54,7 @@ class TweenLerpData {
       case Phase::Done: out = GetEnd(); break;
       default:
         // Most tweens drive one value (a fade, a number, a rotation): no need to mix four lanes.
-        if (m_size == 1) out = TweenValues(m_start[0] + m_mix * (m_end[0] - m_start[0]));
+        if (m_size == 1) out.SetSingle(m_start[0] + m_mix * (m_end[0] - m_start[0]));
         else TweenValues::Lerp(m_start, m_end, m_mix, m_size, out);
         break;
     }

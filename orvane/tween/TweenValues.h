@@ -42,6 +42,12 @@ class TweenValues {
     m_size = static_cast<unsigned char>(n);
   }
   constexpr void clear() { m_size = 0; }
+  // Becomes the one value, in place (a tween step of one value writes it every frame: building a
+  // whole TweenValues and copying it in costs a stalled store).
+  constexpr void SetSingle(float value) {
+    m_values = {value, 0.0f, 0.0f, 0.0f};
+    m_size = 1;
+  }
 
   constexpr float& operator[](size_t i) { return m_values[i]; }
   constexpr float operator[](size_t i) const { return m_values[i]; }

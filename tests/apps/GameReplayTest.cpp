@@ -118,9 +118,52 @@ TEST(GameProgram, WorkshopReplaySolvesItsPuzzlesAndASecondRunFindsThemSolved) {
   EXPECT_EQ(second.status, 0) << second.output;
 }
 
+// The tool chest and the fuse board, each in its workshop close-up, on every screen shape; a third
+// run on the same data folder finds both solved.
+TEST(GameProgram, WorkshopCompositeReplaysSolveTheChestAndTheFuseBoardOnEveryScreen) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + (dir.path / "data").string();
+    for (const char* replay : {"ws-toolchest.txt", "ws-fuseboard.txt", "ws-composite-again.txt"}) {
+      const auto run = RunGame("--headless --workshop --replay " + replays + replay + common);
+      ASSERT_EQ(run.status, 0) << replay << "\n" << run.output;
+    }
+    const std::string saved = [&] {
+      std::ifstream in(dir.path / "data" / "workshop.txt");
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    EXPECT_NE(saved.find(R"({"m_id":"toolchest","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(R"({"m_id":"fuseboard","m_hasSolved":true,"tags":[]})"), std::string::npos) << saved;
+  }
+}
+
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The kitchen's drag puzzles where they stand in the game, from a save that stands in the kitchen:
+// each is solved, its reward taken, and leaving the kitchen saves it all.
+TEST(GameProgram, KitchenReplaySolvesTheDragPuzzlesAndTakesTheirRewardsOnEveryScreen) {
+  const std::string replay = std::string(BRACKMERE_ASSETS_DIR) + "/replays/kitchen-drag.txt";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen-start", data);
+    const auto run = RunGame("--headless --seed 7 --size " + std::string(size) + " --replay " + replay +
+                             " --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e6 = ReadText(data / "e6.txt");
+    for (const char* id : {"dresser", "e6_dresser_reward", "spices", "e6_spices_reward"})
+      EXPECT_NE(e6.find(R"({"m_id":")" + std::string(id) + R"(","m_hasSolved":true)"), std::string::npos) << id << "\n" << e6;
+    EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
+              R"({"m_units":[{"m_id":"recipe"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"matches","m_extraLife":0}]})");
+  }
 }
 
 TEST(GameProgram, GameReplayWalksThreePlacesAndASecondRunContinuesWhereItStopped) {
@@ -249,14 +292,45 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
   }
 }
 
-// Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt) on a fresh
-// save, on a 16:9, a 4:3 and a 21:9 screen.
+// The kitchen's stove, larder lock and slate played from a save that stands in the kitchen with the
+// matches, on every screen shape: the stove only burns once lit, its steam writes the word on the
+// window that the lock waits for, and each close-up's reward is taken; a second run finds them so.
+TEST(GameProgram, KitchenReplayLightsTheStoveSpellsTheLockAndTheSlateAndASecondRunFindsThemSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen", data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "kitchen.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e6 = ReadText(data / "e6.txt");
+    for (const char* solved : {R"({"m_id":"stove","m_hasSolved":true,"tags":["matches"]})", R"({"m_id":"e6_window","m_hasSolved":true)",
+                               R"({"m_id":"larder","m_hasSolved":true)", R"({"m_id":"e6_larder_reward","m_hasSolved":true)",
+                               R"({"m_id":"crossword","m_hasSolved":true)", R"({"m_id":"e6_slate_reward","m_hasSolved":true)"})
+      EXPECT_NE(e6.find(solved), std::string::npos) << solved << "\n" << e6;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"oil_can","m_extraLife":0}]})");
+    EXPECT_NE(ReadText(data / "notesolutiondata.txt").find(R"({"m_id":"music"})"), std::string::npos);
+
+    const auto again = RunGame("--headless --replay " + replays + "kitchen-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e6.txt"), e6);
+  }
+}
+
+// Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
+// those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(std::string(BRACKMERE_ASSETS_DIR) + "/replays", ec)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("ws-", 0) == 0 && entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    const std::string stem = entry.path().stem().string();
+    // A replay ending in "-again" plays on what an earlier one left; its own test runs it after that.
+    const bool again = stem.size() > 6 && stem.compare(stem.size() - 6, 6, "-again") == 0;
+    if (name.rfind("ws-", 0) == 0 && entry.path().extension() == ".txt" && !again) names.push_back(stem);
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -265,14 +339,23 @@ std::vector<std::string> WorkshopReplays() {
 class WorkshopPuzzleReplay : public ::testing::TestWithParam<std::string> {};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WorkshopPuzzleReplay);
 
+// Where ws-NAME-again.txt exists it plays next on the same folder (a second visit finds the puzzle
+// solved), and the save stays as the first run left it.
 TEST_P(WorkshopPuzzleReplay, SolvesItsPuzzleOnEveryScreenShape) {
-  for (const char* size : {"1920x1080", "1440x1080", "2560x1080"}) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const bool again = fs::exists(replays + GetParam() + "-again.txt");
+  for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
     TempDir dir;
-    const auto run = RunGame("--headless --workshop --seed 7 --size " + std::string(size) + " --replay " +
-                             std::string(BRACKMERE_ASSETS_DIR) + "/replays/" + GetParam() + ".txt --screenshot-dir " +
-                             dir.path.string() + " --data-dir " + (dir.path / "data").string());
-    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + (dir.path / "data").string();
+    const auto first = RunGame("--headless --workshop --replay " + replays + GetParam() + ".txt" + common);
+    ASSERT_EQ(first.status, 0) << first.output;
+    if (!again) continue;
+    const std::string saved = ReadText(dir.path / "data" / "workshop.txt");
+    const auto second = RunGame("--headless --workshop --replay " + replays + GetParam() + "-again.txt" + common);
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(ReadText(dir.path / "data" / "workshop.txt"), saved);
   }
 }
 

@@ -38,8 +38,13 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
   const LabRun run = RunLab({"check", BRACKMERE_ASSETS_DIR});
   EXPECT_EQ(run.status, PuzzleLab::kOk) << run.out << run.err;
   for (const char* place : {"templates/places/E3Laser.json: ", "templates/places/E2Planter.json: ",
+                            "templates/places/E6Dresser.json: ", "templates/places/E6SpiceShelf.json: ",
+                            "templates/places/E6LarderLock.json: ", "templates/places/E6Stove.json: ",
+                            "templates/places/E6Crossword.json: ", "templates/places/E6TeaStacks.json: ",
+                            "templates/places/E5Weights.json: ", "templates/places/E5CoilBench.json: ",
                             "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
-                            "templates/places/E5Weights.json: ", "templates/places/E5CoilBench.json: "})
+                            "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: ",
+                            "templates/workshop/Scrabble.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
@@ -84,7 +89,12 @@ TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
 TEST(PuzzleLabTest, ListNamesTheTypes) {
   const LabRun run = RunLab({"list"});
   EXPECT_EQ(run.status, PuzzleLab::kOk);
-  EXPECT_EQ(run.out, "DragDrop\nHanoi\nLaserPath\nTicTacToe\nWireTracking\n");
+  // One line per registered type, in the registry's (sorted) order.
+  std::string names;
+  for (const std::string& name : Orvane::Puzzle::RulesRegistry::Game().Names()) names += name + "\n";
+  EXPECT_EQ(run.out, names);
+  for (const char* type : {"LaserPath", "StackTokens", "TicTacToe"})
+    EXPECT_NE(run.out.find(std::string(type) + "\n"), std::string::npos) << type;
 }
 
 TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {

@@ -26,19 +26,31 @@ void PuzzleDragDrop::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleable
   m_sfxManager.Reset(sfx);
 
   m_dragDropUnits = GetSceneObject()->GetComponents<DragDropUnit>(Engine::Search::All);
-  m_inert = m_dragDropUnits.empty();
-  if (m_inert)
-    Engine::Log::Error("PuzzleDragDrop: " + GetSceneObject()->GetPath() + ": no DragDropUnit below; the puzzle does not play");
-  for (DragDropUnit* unit : m_dragDropUnits) {
-    if (unit->m_correctPositions.empty()) {
-      Engine::Log::Error("PuzzleDragDrop: " + GetSceneObject()->GetPath() + ": the piece " +
-                         unit->GetSceneObject()->GetPath() + " has no m_correctPositions; the puzzle does not play");
-      m_inert = true;
-    }
-    m_board.m_pieces.push_back({unit->m_correctPositions, std::nullopt});
+  std::string error;
+  std::optional<DragDropBoard> board = ReadBoard(*this, error);
+  m_inert = !board;
+  if (m_inert) {
+    Engine::Log::Error("PuzzleDragDrop: " + GetSceneObject()->GetPath() + ": " + error + "; the puzzle does not play");
+    return;
   }
-  if (m_inert) return;
+  m_board = std::move(*board);
   for (size_t i = 0; i < m_dragDropUnits.size(); ++i) m_dragDropUnits[i]->Setup(*this, static_cast<int32_t>(i));
+}
+
+std::optional<DragDropBoard> PuzzleDragDrop::ReadBoard(const PuzzleDragDrop& puzzle, std::string& error) {
+  DragDropBoard board;
+  for (DragDropUnit* unit : puzzle.GetSceneObject()->GetComponents<DragDropUnit>(Engine::Search::All)) {
+    if (unit->m_correctPositions.empty()) {
+      error = "the piece " + unit->GetSceneObject()->GetPath() + " has no m_correctPositions";
+      return std::nullopt;
+    }
+    board.m_pieces.push_back({unit->m_correctPositions, std::nullopt});
+  }
+  if (board.m_pieces.empty()) {
+    error = "no DragDropUnit below";
+    return std::nullopt;
+  }
+  return board;
 }
 
 void PuzzleDragDrop::UpdateVariant(float dt) {
@@ -48,8 +60,8 @@ void PuzzleDragDrop::UpdateVariant(float dt) {
 
 PuzzleDragDrop::DropAnswer PuzzleDragDrop::Drop(int32_t piece, Engine::Vec2 dropped) {
   if (m_inert || !m_puzzleable || !m_puzzleable->CanPlay()) return {};
-  if (!m_dropSound.empty())
-    if (Audio::SfxManager* sfx = m_sfxManager.Get()) sfx->PlaySound(Audio::SfxData(m_dropSound));
+  if (!m_dropSound.m_sfxName.empty())
+    if (Audio::SfxManager* sfx = m_sfxManager.Get()) sfx->PlaySound(m_dropSound);
   const RulesOutcome<DragDropBoard> out = DragDropRules().ApplyTo(m_board, {piece, dropped});
   if (!out.next) return {true, std::nullopt};
   m_board = *out.next;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "orvane/audio/SfxData.h"
 #include "orvane/puzzle/IPuzzleableVariant.h"
 #include "orvane/puzzle/types/dragdrop/DragDropBoard.h"
 
@@ -24,7 +25,7 @@ class IPuzzleableCore;
 class PuzzleDragDrop : public Engine::Component, public IPuzzleableVariant {
  public:
   // Authored: the sound of a drop while the puzzle plays.
-  std::string m_dropSound;
+  Audio::SfxData m_dropSound;
 
   template <class F>
   static void Describe(F& f) {
@@ -44,6 +45,10 @@ class PuzzleDragDrop : public Engine::Component, public IPuzzleableVariant {
     std::optional<Engine::Vec2> place;
   };
   DropAnswer Drop(int32_t piece, Engine::Vec2 dropped);
+
+  // The board as the pieces below `puzzle` author it, none placed; none, with why, when there are
+  // no pieces or a piece has no places.
+  static std::optional<DragDropBoard> ReadBoard(const PuzzleDragDrop& puzzle, std::string& error);
 
   const DragDropBoard& Board() const { return m_board; }
   bool IsInert() const { return m_inert; }
