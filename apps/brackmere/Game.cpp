@@ -30,11 +30,13 @@
 #include "orvane/puzzle/types/arrange/ArrangeComponents.h"
 #include "orvane/puzzle/types/collide/CollideComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
+#include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
+#include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
 #include "pointclick/PointClickComponents.h"
@@ -59,6 +61,7 @@ void RegisterGameTypes() {
   Engine::MethodRegistry& methods = Engine::MethodRegistry::Default();
   Orvane::UI::RegisterUiComponents(components, methods);
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
+  Orvane::Puzzle::RegisterHanoiComponents(components);
   Orvane::Puzzle::RegisterLaserComponents(components);
   Orvane::Puzzle::RegisterCompositeComponents(components);
   Orvane::Puzzle::RegisterCollideComponents(components);
@@ -67,6 +70,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterLetterComponents(components);
   Orvane::Puzzle::RegisterSliderComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
+  Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);

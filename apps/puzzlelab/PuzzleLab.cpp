@@ -14,6 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "orvane/puzzle/types/hanoi/HanoiRules.h"
+#include "orvane/puzzle/types/hanoi/HanoiUnit.h"
+#include "orvane/puzzle/types/hanoi/PuzzleHanoi.h"
 #include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/composite/PuzzleContainer.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
@@ -34,6 +37,8 @@
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
+#include "orvane/puzzle/types/wiretracking/WireRules.h"
 
 namespace PuzzleLab {
 
@@ -98,6 +103,40 @@ RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::str
     return nullptr;
   }
   return Orvane::Puzzle::TicTacToeRules().StateToJson(Orvane::Puzzle::TicTacToeBoard(width));
+}
+
+// The weights as PuzzleHanoi stacks them at its start: every disk on the first peg in its authored
+// order, a disk heavier than the one before it refused (and so never on the target).
+RulesJson HanoiStart(const Orvane::Puzzle::PuzzleHanoi& puzzle, std::string& error) {
+  const auto missing = [](const auto& list) { return std::find(list.begin(), list.end(), nullptr) != list.end(); };
+  if (puzzle.m_units.empty() || puzzle.m_stacks.size() < 2 || missing(puzzle.m_units) || missing(puzzle.m_stacks)) {
+    error = "m_units and m_stacks must name one disk and two pegs or more";
+    return nullptr;
+  }
+  const auto target = std::find(puzzle.m_stacks.begin(), puzzle.m_stacks.end(), puzzle.m_targetStack);
+  if (!puzzle.m_targetStack || target == puzzle.m_stacks.end()) {
+    error = "m_targetStack is not one of m_stacks";
+    return nullptr;
+  }
+  std::vector<int32_t> weights;
+  for (const Orvane::Puzzle::HanoiUnit* unit : puzzle.m_units) weights.push_back(unit->m_weight);
+  const Orvane::Puzzle::HanoiBoard board(std::move(weights), static_cast<int32_t>(puzzle.m_stacks.size()),
+                                         static_cast<int32_t>(target - puzzle.m_stacks.begin()));
+  return Orvane::Puzzle::HanoiRules().StateToJson(board);
+}
+
+// The wire as PuzzleWireTracking takes it: its points in child order, the ring on the first.
+RulesJson WireStart(const Orvane::Puzzle::PuzzleWireTracking& puzzle, std::string& error) {
+  if (!puzzle.m_target) {
+    error = "m_target names no ring";
+    return nullptr;
+  }
+  std::vector<Engine::Vec2> points = puzzle.AuthoredPoints();
+  if (points.empty()) {
+    error = "m_groupPoint holds no points";
+    return nullptr;
+  }
+  return Orvane::Puzzle::WireRules().StateToJson(Orvane::Puzzle::WireTrack(std::move(points), puzzle.m_tolerance));
 }
 
 // A composite puzzle as its items and validators author it.
@@ -312,6 +351,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleTetris>(root, shown, Orvane::Puzzle::CollideRules::kTetrisName, CollideStart, found);
       Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
                                                found);
+      Collect<Orvane::Puzzle::PuzzleHanoi>(root, shown, Orvane::Puzzle::HanoiRules::kTypeName, HanoiStart, found);
+      Collect<Orvane::Puzzle::PuzzleWireTracking>(root, shown, Orvane::Puzzle::WireRules::kTypeName, WireStart, found);
       Collect<Orvane::Puzzle::PuzzleContainer>(root, shown, Orvane::Puzzle::CompositeRules::kTypeName, CompositeStart,
                                                found);
       Collect<Orvane::Puzzle::PuzzleDragDrop>(root, shown, Orvane::Puzzle::DragDropRules::kTypeName, DragDropStart, found);

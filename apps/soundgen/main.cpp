@@ -221,6 +221,30 @@ Track Clunk() {
   return t;
 }
 
+Track WeightDrop() {
+  // A brass weight set down on its spindle: a low knock of the wood, the ring of the brass over it.
+  Track t(0.5, false);
+  const std::vector<Partial> brass{{1.0, 1.0}, {2.32, 0.35}, {3.9, 0.12}};
+  t.AddTone(0.0, 0.45, 520.0, 0.35, brass, {0.002, 0.12, 0.08});
+  t.AddTone(0.0, 0.2, 95.0, 0.8, {{1.0, 1.0}, {2.1, 0.25}}, {0.002, 0.05, 0.05}, 0.0, 0.0, 70.0);
+  Noise noise(41);
+  t.AddNoise(0.0, 0.05, 0.3, {0.001, 0.012, 0.02}, 1800.0, 900.0, 200.0, noise);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track WireReset() {
+  // The ring touching the live coil: a short crackling buzz that dies away.
+  Track t(0.45, false);
+  t.AddTone(0.0, 0.4, 110.0, 0.35, kReed, {0.004, 0.14, 0.06}, 31.0, 0.02);
+  Noise noise(43);
+  t.AddNoise(0.0, 0.35, 0.5, {0.002, 0.1, 0.05}, 3000.0, 1200.0, 400.0, noise, 47.0);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.65);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -307,6 +331,8 @@ int main(int argc, char** argv) {
       {"sfx/damper.wav", Damper},
       {"sfx/slide.wav", Slide},
       {"sfx/clunk.wav", Clunk},
+      {"sfx/weight_drop.wav", WeightDrop},
+      {"sfx/wire_reset.wav", WireReset},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -2,6 +2,7 @@
 // solved, not solved), the reading of bad states and moves, the search, and the registry.
 #include "orvane/puzzle/RulesCore.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -133,11 +134,14 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition", "LaserPath",
-                                                        "Letters", "Slider", "StackTokens", "Tetris", "TicTacToe"}));
-  ASSERT_NE(registry.Find("TicTacToe"), nullptr);
-  EXPECT_EQ(registry.Find("TicTacToe")->TypeName(), "TicTacToe");
-  EXPECT_EQ(registry.Find("Hanoi"), nullptr);
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition", "Hanoi",
+                                                        "LaserPath", "Letters", "Slider", "StackTokens", "Tetris",
+                                                        "TicTacToe", "WireTracking"}));
+  for (const char* type : {"Hanoi", "TicTacToe", "WireTracking"}) {
+    ASSERT_NE(registry.Find(type), nullptr) << type;
+    EXPECT_EQ(registry.Find(type)->TypeName(), type);
+  }
+  EXPECT_EQ(registry.Find("NoSuchType"), nullptr);
 }
 
 }  // namespace
