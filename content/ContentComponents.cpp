@@ -1,6 +1,7 @@
 #include "content/ContentComponents.h"
 
 #include "content/BrackmereGetCharName.h"
+#include "content/BrackmerePuzzleScrabble.h"
 #include "content/BrackmereNamePersister.h"
 #include "content/EndingForceDone.h"
 #include "content/LS3Screen.h"
@@ -24,6 +25,9 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<BrackmereNamePersister>("BrackmereNamePersister");
   components.Register<BrackmereGetCharName>("BrackmereGetCharName");
   components.Register<EndingForceDone>("EndingForceDone");
+  components.Register<BrackmerePuzzleScrabble>("BrackmerePuzzleScrabble");
+  components.Register<BrackmereScrabbleBlock>("BrackmereScrabbleBlock");
+  components.Register<BrackmereScrabblePlace>("BrackmereScrabblePlace");
   components.Register<LS3Screen>("LS3Screen");
   components.Register<TreeScreen>("TreeScreen");
   components.Register<M13Screen>("M13Screen");

@@ -25,7 +25,7 @@ std::string Number(float v) {
 std::string Word(const ReplayStep& step) {
   switch (step.kind) {
     case Kind::Tap: return step.anySize ? "tap-small" : "tap";
-    case Kind::Drag: return step.anySize ? "drag-small" : "drag";
+    case Kind::Drag: return step.anySize ? "drag-small" : step.points.size() > 1 ? "drag-path" : "drag";
     case Kind::TapAt: return "tap-at";
     case Kind::Type: return "type";
     case Kind::Key: return "key";
@@ -49,7 +49,13 @@ std::string Line(const ReplayStep& step) {
   std::string line = Word(step) + " ";
   switch (step.kind) {
     case Kind::TapAt: return line + Number(step.x) + " " + Number(step.y);
-    case Kind::Drag: return line + step.path + " " + Number(step.x) + " " + Number(step.y) + " " + Number(step.seconds);
+    case Kind::Drag:
+      if (step.points.size() > 1) {
+        line += step.path + " " + Number(step.seconds);
+        for (const Engine::Vec2& p : step.points) line += " " + Number(p.x) + " " + Number(p.y);
+        return line;
+      }
+      return line + step.path + " " + Number(step.x) + " " + Number(step.y) + " " + Number(step.seconds);
     case Kind::Type: return line + step.text;
     case Kind::Wait: return line + Number(step.seconds);
     case Kind::Frames: return line + std::to_string(step.frames);
@@ -71,7 +77,7 @@ void CheckNumbers(const ReplayStep& step) {
 
 bool SameStep(const ReplayStep& a, const ReplayStep& b) {
   return a.kind == b.kind && a.path == b.path && a.text == b.text && a.x == b.x && a.y == b.y && a.seconds == b.seconds &&
-         a.frames == b.frames && a.anySize == b.anySize;
+         a.frames == b.frames && a.anySize == b.anySize && a.points == b.points;
 }
 
 }  // namespace

@@ -28,10 +28,15 @@
 #include "orvane/puzzle/PuzzleComponents.h"
 #include "orvane/puzzle/types/composite/CompositeComponents.h"
 #include "orvane/puzzle/types/arrange/ArrangeComponents.h"
+#include "orvane/puzzle/types/collide/CollideComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
+#include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
+#include "orvane/puzzle/types/letters/LetterComponents.h"
+#include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
+#include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
 #include "pointclick/PointClickComponents.h"
@@ -56,11 +61,16 @@ void RegisterGameTypes() {
   Engine::MethodRegistry& methods = Engine::MethodRegistry::Default();
   Orvane::UI::RegisterUiComponents(components, methods);
   Orvane::Puzzle::RegisterPuzzleComponents(components, methods);
+  Orvane::Puzzle::RegisterHanoiComponents(components);
   Orvane::Puzzle::RegisterLaserComponents(components);
   Orvane::Puzzle::RegisterCompositeComponents(components);
+  Orvane::Puzzle::RegisterCollideComponents(components);
   Orvane::Puzzle::RegisterDragDropComponents(components);
   Orvane::Puzzle::RegisterArrangeComponents(components);
+  Orvane::Puzzle::RegisterLetterComponents(components);
+  Orvane::Puzzle::RegisterSliderComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
+  Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);

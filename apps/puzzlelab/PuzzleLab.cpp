@@ -14,20 +14,31 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "orvane/puzzle/types/hanoi/HanoiRules.h"
+#include "orvane/puzzle/types/hanoi/HanoiUnit.h"
+#include "orvane/puzzle/types/hanoi/PuzzleHanoi.h"
 #include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/composite/PuzzleContainer.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/arrange/PuzzleArrange.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
+#include "orvane/puzzle/types/collide/CollideRules.h"
+#include "orvane/puzzle/types/collide/PuzzleDragCollider.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
 #include "orvane/puzzle/types/stacktokens/PuzzleStackTokens.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
+#include "orvane/puzzle/types/letters/LetterRules.h"
+#include "orvane/puzzle/types/letters/PuzzleScrabble.h"
+#include "orvane/puzzle/types/slider/PuzzleSlider.h"
+#include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
+#include "orvane/puzzle/types/wiretracking/WireRules.h"
 
 namespace PuzzleLab {
 
@@ -77,6 +88,13 @@ RulesJson LaserStart(const Orvane::Puzzle::PuzzleLaserPath& puzzle, std::string&
   return Orvane::Puzzle::LaserRules().StateToJson(board);
 }
 
+// The drag-and-collide board as the puzzle builds it from its pieces.
+RulesJson CollideStart(const Orvane::Puzzle::PuzzleDragCollider& puzzle, std::string& error) {
+  const Orvane::Puzzle::CollideBoard board = puzzle.BuildBoard(error);
+  if (!error.empty()) return nullptr;
+  return Orvane::Puzzle::CollideRules(board.ItemIndex().has_value()).StateToJson(board);
+}
+
 // The tic-tac-toe puzzle always starts on an empty board, the player to move.
 RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::string& error) {
   constexpr int32_t width = Orvane::Puzzle::PuzzleTicTacToe::kWidth;
@@ -85,6 +103,40 @@ RulesJson TicTacToeStart(const Orvane::Puzzle::PuzzleTicTacToe& puzzle, std::str
     return nullptr;
   }
   return Orvane::Puzzle::TicTacToeRules().StateToJson(Orvane::Puzzle::TicTacToeBoard(width));
+}
+
+// The weights as PuzzleHanoi stacks them at its start: every disk on the first peg in its authored
+// order, a disk heavier than the one before it refused (and so never on the target).
+RulesJson HanoiStart(const Orvane::Puzzle::PuzzleHanoi& puzzle, std::string& error) {
+  const auto missing = [](const auto& list) { return std::find(list.begin(), list.end(), nullptr) != list.end(); };
+  if (puzzle.m_units.empty() || puzzle.m_stacks.size() < 2 || missing(puzzle.m_units) || missing(puzzle.m_stacks)) {
+    error = "m_units and m_stacks must name one disk and two pegs or more";
+    return nullptr;
+  }
+  const auto target = std::find(puzzle.m_stacks.begin(), puzzle.m_stacks.end(), puzzle.m_targetStack);
+  if (!puzzle.m_targetStack || target == puzzle.m_stacks.end()) {
+    error = "m_targetStack is not one of m_stacks";
+    return nullptr;
+  }
+  std::vector<int32_t> weights;
+  for (const Orvane::Puzzle::HanoiUnit* unit : puzzle.m_units) weights.push_back(unit->m_weight);
+  const Orvane::Puzzle::HanoiBoard board(std::move(weights), static_cast<int32_t>(puzzle.m_stacks.size()),
+                                         static_cast<int32_t>(target - puzzle.m_stacks.begin()));
+  return Orvane::Puzzle::HanoiRules().StateToJson(board);
+}
+
+// The wire as PuzzleWireTracking takes it: its points in child order, the ring on the first.
+RulesJson WireStart(const Orvane::Puzzle::PuzzleWireTracking& puzzle, std::string& error) {
+  if (!puzzle.m_target) {
+    error = "m_target names no ring";
+    return nullptr;
+  }
+  std::vector<Engine::Vec2> points = puzzle.AuthoredPoints();
+  if (points.empty()) {
+    error = "m_groupPoint holds no points";
+    return nullptr;
+  }
+  return Orvane::Puzzle::WireRules().StateToJson(Orvane::Puzzle::WireTrack(std::move(points), puzzle.m_tolerance));
 }
 
 // A composite puzzle as its items and validators author it.
@@ -108,6 +160,30 @@ RulesJson ArrangeStart(const Orvane::Puzzle::PuzzleArrange& puzzle, std::string&
 // The stacks and tokens as PuzzleStackTokens builds its board at its start.
 RulesJson StackTokensStart(const Orvane::Puzzle::PuzzleStackTokens& puzzle, std::string& error) {
   return puzzle.AuthoredStart(error);
+}
+
+// Letter placing starts with every tile at its start, as the puzzle builds its board (both variants).
+RulesJson LettersStart(const Orvane::Puzzle::PuzzleScrabbleBase& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::LetterBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::LetterRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
+// The slider's handles where they are authored; units without a handle or travel do not play.
+RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& error) {
+  Orvane::Puzzle::SliderBoard board;
+  for (const Orvane::Puzzle::SliderUnit* unit :
+       puzzle.GetSceneObject()->GetComponents<Orvane::Puzzle::SliderUnit>(Engine::Search::All)) {
+    if (!unit->m_target) {
+      error = unit->GetSceneObject()->GetPath() + ": m_target names no handle";
+      return nullptr;
+    }
+    board.m_sliders.push_back(unit->AsRule());
+  }
+  if (board.m_sliders.empty()) {
+    error = "no SliderUnit below";
+    return nullptr;
+  }
+  return Orvane::Puzzle::SliderRules().StateToJson(board);
 }
 
 template <class Puzzle, class Start>
@@ -270,14 +346,21 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       if (!root) continue;
       const std::string shown = path + ".json";
       Collect<Orvane::Puzzle::PuzzleLaserPath>(root, shown, Orvane::Puzzle::LaserRules::kTypeName, LaserStart, found);
+      Collect<Orvane::Puzzle::PuzzleDragPosition>(root, shown, Orvane::Puzzle::CollideRules::kDragPositionName,
+                                                  CollideStart, found);
+      Collect<Orvane::Puzzle::PuzzleTetris>(root, shown, Orvane::Puzzle::CollideRules::kTetrisName, CollideStart, found);
       Collect<Orvane::Puzzle::PuzzleTicTacToe>(root, shown, Orvane::Puzzle::TicTacToeRules::kTypeName, TicTacToeStart,
                                                found);
+      Collect<Orvane::Puzzle::PuzzleHanoi>(root, shown, Orvane::Puzzle::HanoiRules::kTypeName, HanoiStart, found);
+      Collect<Orvane::Puzzle::PuzzleWireTracking>(root, shown, Orvane::Puzzle::WireRules::kTypeName, WireStart, found);
       Collect<Orvane::Puzzle::PuzzleContainer>(root, shown, Orvane::Puzzle::CompositeRules::kTypeName, CompositeStart,
                                                found);
       Collect<Orvane::Puzzle::PuzzleDragDrop>(root, shown, Orvane::Puzzle::DragDropRules::kTypeName, DragDropStart, found);
       Collect<Orvane::Puzzle::PuzzleArrange>(root, shown, Orvane::Puzzle::ArrangeRules::kTypeName, ArrangeStart, found);
       Collect<Orvane::Puzzle::PuzzleStackTokens>(root, shown, Orvane::Puzzle::StackTokensRules::kTypeName,
                                                  StackTokensStart, found);
+      Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
+      Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
     }
   }
   world.Clear();

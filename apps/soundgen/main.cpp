@@ -1,6 +1,7 @@
 // brackmere_soundgen: writes the game's sound effects and music loops as WAV files below the
 // folder given as the only argument (sfx/ and music/). The same program always writes the same files.
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,81 @@ Track WrongItem() {
   return t;
 }
 
+// A word of note names played as the notes it spells, on a soft music box: the kitchen slate's
+// words sound as they are found. MIDI numbers, a quarter of a second apart.
+Track Tune(std::initializer_list<int> notes) {
+  Track t(0.3 * static_cast<double>(notes.size()) + 0.9, false);
+  double at = 0.0;
+  for (int n : notes) {
+    t.AddTone(at, 0.9, NoteHz(n), 0.45, kBell, {0.003, 0.35, 0.3});
+    at += 0.3;
+  }
+  t.FadeOutEnd(0.05);
+  t.Normalise(0.7);
+  return t;
+}
+Track TuneFace() { return Tune({77, 81, 84, 88}); }  // F5 A5 C6 E6
+Track TuneCab() { return Tune({72, 69, 71}); }       // C5 A4 B4
+Track TuneBead() { return Tune({71, 76, 69, 74}); }  // B4 E5 A4 D5
+
+Track Damper() {
+  // An iron damper drawn along its slot: a short gritty scrape.
+  Track t(0.3, false);
+  Noise noise(41);
+  t.AddNoise(0.0, 0.26, 0.7, {0.01, 0.12, 0.1}, 700.0, 1100.0, 300.0, noise, 37.0);
+  t.AddTone(0.0, 0.2, 210.0, 0.12, kReed, {0.01, 0.08, 0.08});
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.55);
+  return t;
+}
+
+Track Slide() {
+  // Wood sliding on wood: a rough low scrape that stutters as it catches, then stops.
+  Track t(0.7, false);
+  Noise noise(41);
+  t.AddNoise(0.0, 0.6, 0.8, {0.04, 0.0, 0.16}, 1100.0, 700.0, 120.0, noise, 17.0);
+  t.AddNoise(0.02, 0.45, 0.3, {0.03, 0.0, 0.12}, 2600.0, 1800.0, 900.0, noise, 31.0);
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.6);
+  return t;
+}
+
+Track Clunk() {
+  // A brass cog landing on wood: the knock of the wood and a short metal ring over it.
+  Track t(0.8, false);
+  Noise noise(43);
+  t.AddTone(0.0, 0.3, 110.0, 0.9, {{1.0, 1.0}, {2.4, 0.25}}, {0.002, 0.06, 0.06}, 0.0, 0.0, 80.0);
+  t.AddNoise(0.0, 0.08, 0.5, {0.001, 0.02, 0.03}, 1200.0, 600.0, 90.0, noise);
+  t.AddTone(0.005, 0.75, 1318.0, 0.22, {{1.0, 1.0}, {2.76, 0.4}, {5.4, 0.15}}, {0.002, 0.16, 0.1});
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track WeightDrop() {
+  // A brass weight set down on its spindle: a low knock of the wood, the ring of the brass over it.
+  Track t(0.5, false);
+  const std::vector<Partial> brass{{1.0, 1.0}, {2.32, 0.35}, {3.9, 0.12}};
+  t.AddTone(0.0, 0.45, 520.0, 0.35, brass, {0.002, 0.12, 0.08});
+  t.AddTone(0.0, 0.2, 95.0, 0.8, {{1.0, 1.0}, {2.1, 0.25}}, {0.002, 0.05, 0.05}, 0.0, 0.0, 70.0);
+  Noise noise(41);
+  t.AddNoise(0.0, 0.05, 0.3, {0.001, 0.012, 0.02}, 1800.0, 900.0, 200.0, noise);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.7);
+  return t;
+}
+
+Track WireReset() {
+  // The ring touching the live coil: a short crackling buzz that dies away.
+  Track t(0.45, false);
+  t.AddTone(0.0, 0.4, 110.0, 0.35, kReed, {0.004, 0.14, 0.06}, 31.0, 0.02);
+  Noise noise(43);
+  t.AddNoise(0.0, 0.35, 0.5, {0.002, 0.1, 0.05}, 3000.0, 1200.0, 400.0, noise, 47.0);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.65);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -249,6 +325,14 @@ int main(int argc, char** argv) {
       {"sfx/plate.wav", Plate},
       {"sfx/jar.wav", Jar},
       {"sfx/clink.wav", Clink},
+      {"sfx/tune_face.wav", TuneFace},
+      {"sfx/tune_cab.wav", TuneCab},
+      {"sfx/tune_bead.wav", TuneBead},
+      {"sfx/damper.wav", Damper},
+      {"sfx/slide.wav", Slide},
+      {"sfx/clunk.wav", Clunk},
+      {"sfx/weight_drop.wav", WeightDrop},
+      {"sfx/wire_reset.wav", WireReset},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -128,15 +128,28 @@ void ReplayRunner::Tap(Vec2 screen) {
   m_app.RunFrames(1);
 }
 
-void ReplayRunner::Drag(Vec2 from, Vec2 by, float seconds) {
+void ReplayRunner::Drag(Vec2 from, const std::vector<Vec2>& points, float seconds) {
   const int frames = std::max(2, WholeFrames(std::ceil(seconds / m_app.Options().fixedFrameTime)));
+  float total = 0.0f;
+  Vec2 previous;
+  for (const Vec2& p : points) {
+    total += (p - previous).Length();
+    previous = p;
+  }
   m_app.QueuePointer({PointerInput::Phase::Down, 0, from});
   m_app.RunFrames(1);
-  for (int i = 1; i <= frames; ++i) {
-    m_app.QueuePointer({PointerInput::Phase::Move, 0, from + by * (static_cast<float>(i) / frames)});
-    m_app.RunFrames(1);
+  Vec2 at;
+  for (const Vec2& p : points) {
+    // One leg takes every frame; more share them by length (equally when nothing moves).
+    const float share = total > 0.0f ? (p - at).Length() / total : 1.0f / static_cast<float>(points.size());
+    const int legFrames = points.size() == 1 ? frames : std::max(1, WholeFrames(std::round(frames * share)));
+    for (int i = 1; i <= legFrames; ++i) {
+      m_app.QueuePointer({PointerInput::Phase::Move, 0, from + at + (p - at) * (static_cast<float>(i) / legFrames)});
+      m_app.RunFrames(1);
+    }
+    at = p;
   }
-  m_app.QueuePointer({PointerInput::Phase::Up, 0, from + by});
+  m_app.QueuePointer({PointerInput::Phase::Up, 0, from + at});
   m_app.RunFrames(1);
 }
 
@@ -175,7 +188,13 @@ void ReplayRunner::RunStep(const ReplayStep& step) {
       break;
     case Kind::Drag:
       if (SceneObject* o = Require(step))
-        if (const auto from = PressPoint(step, *o)) Drag(*from, Vec2{step.x, step.y} * CanvasScale(o), step.seconds);
+        if (const auto from = PressPoint(step, *o)) {
+          std::vector<Vec2> points;
+          for (const Vec2& p : step.points) points.push_back(p * CanvasScale(o));
+          // A step built in code may give only its end.
+          if (points.empty()) points.push_back(Vec2{step.x, step.y} * CanvasScale(o));
+          Drag(*from, points, step.seconds);
+        }
       break;
     case Kind::Type:
       m_app.QueueText(step.text);

@@ -38,7 +38,9 @@ class ReplayRunner {
   // Whether a player sees the object; when not, `why` says what hides it.
   bool IsVisible(const SceneObject& object, std::string& why) const;
   void Tap(Vec2 screen);
-  void Drag(Vec2 from, Vec2 by, float seconds);
+  // Presses at `from`, moves through each point (screen pixels from `from`) and releases there;
+  // the frames of `seconds` are shared among the legs by their lengths, each leg at least one.
+  void Drag(Vec2 from, const std::vector<Vec2>& points, float seconds);
   void RunSeconds(float seconds);
 
   Application& m_app;

@@ -52,6 +52,7 @@ ReplayParseResult ParseReplay(const std::string& text) {
       {"tap-at", Kind::TapAt},
       {"drag", Kind::Drag},
       {"drag-small", Kind::Drag},
+      {"drag-path", Kind::Drag},
       {"type", Kind::Type},
       {"key", Kind::Key},
       {"wait", Kind::Wait},
@@ -117,11 +118,31 @@ ReplayParseResult ParseReplay(const std::string& text) {
         if (!ok) fail("tap-at takes two numbers: X Y");
         break;
       case Kind::Drag:
+        if (word == "drag-path") {
+          ok = args.size() >= 4 && args.size() % 2 == 0 && ParseSeconds(args[1], step.seconds);
+          for (size_t i = 2; ok && i + 1 < args.size(); i += 2) {
+            Vec2 point;
+            ok = ParseDistance(args[i], point.x) && ParseDistance(args[i + 1], point.y);
+            step.points.push_back(point);
+          }
+          if (ok) {
+            step.path = args[0];
+            step.x = step.points.back().x;
+            step.y = step.points.back().y;
+          } else {
+            fail("drag-path takes PATH SECONDS DX DY [DX DY]...");
+          }
+          break;
+        }
         step.seconds = 0.25f;
         ok = (args.size() == 3 || args.size() == 4) && ParseDistance(args[1], step.x) && ParseDistance(args[2], step.y) &&
              (args.size() == 3 || ParseSeconds(args[3], step.seconds));
-        if (ok) step.path = args[0];
-        else fail(word + " takes PATH DX DY [SECONDS]");
+        if (ok) {
+          step.path = args[0];
+          step.points = {Vec2{step.x, step.y}};
+        } else {
+          fail(word + " takes PATH DX DY [SECONDS]");
+        }
         break;
       case Kind::Type:
         step.text = rest;

@@ -8,6 +8,10 @@
 //   tap-at X Y                tap a canvas point (canvas units from the lower-left corner)
 //   drag PATH DX DY [SECONDS] press the object where a tap would land, move by (DX, DY) canvas
 //                             units, release; drag-small for something smaller than a fingertip
+//   drag-path PATH SECONDS DX DY [DX DY]...
+//                             press the object where a tap would land, move through each point
+//                             in turn (canvas units from the press point; each leg takes its share
+//                             of SECONDS by its length), release: a finger tracing a line
 //   type TEXT                 type the rest of the line into the focused field
 //   key NAME                  press a key (backspace, enter, escape, left, right, up, down, delete,
 //                             home, end, tab)
@@ -31,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace Engine {
 
 // The farthest a replay's numbers reach. Beyond them a number is a slip (a frame count of days, a
@@ -45,7 +51,8 @@ struct ReplayStep {
   int line = 0;
   std::string path;  // object path, key name, scene name or file, by kind
   std::string text;  // for type and expect-text
-  float x = 0, y = 0, seconds = 0;
+  float x = 0, y = 0, seconds = 0;  // a drag's x, y: where it ends, from the press point
+  std::vector<Vec2> points;          // a drag's points in turn, from the press point (the last is x, y)
   int frames = 0;
   bool anySize = false;  // tap-small, drag-small: no fingertip size asked of the hit area
 };

@@ -7,10 +7,15 @@
 
 #include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
+#include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
+#include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
+#include "orvane/puzzle/types/letters/LetterRules.h"
+#include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "orvane/puzzle/types/wiretracking/WireRules.h"
 
 namespace Orvane::Puzzle {
 
@@ -111,8 +116,14 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<CompositeRules>());
     r.Add(std::make_unique<DragDropRules>());
     r.Add(std::make_unique<ArrangeRules>());
+    r.Add(std::make_unique<LetterRules>());
+    r.Add(std::make_unique<SliderRules>());
     r.Add(std::make_unique<TicTacToeRules>());
+    r.Add(std::make_unique<HanoiRules>());
+    r.Add(std::make_unique<WireRules>());
     r.Add(std::make_unique<StackTokensRules>());
+    r.Add(std::make_unique<CollideRules>(false));
+    r.Add(std::make_unique<CollideRules>(true));
     return r;
   }();
   return registry;

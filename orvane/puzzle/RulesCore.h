@@ -62,8 +62,8 @@ class RulesCore {
   virtual bool HasChance() const { return false; }
 
   // A shortest solution by breadth-first search over LegalMoves and Apply, looking at `bound`
-  // states at most.
-  RulesSolution Solve(const RulesJson& state, size_t bound = kDefaultBound) const;
+  // states at most. A type whose states are too many for that search gives a solver of its own.
+  virtual RulesSolution Solve(const RulesJson& state, size_t bound = kDefaultBound) const;
   // Whether a solution stays reachable whatever the game picks: from every state the moves can
   // reach from `state`, some moves still lead to a solved one (nothing the game picks leaves the
   // player stuck). Found over the states reachable within `bound`; false when there are more.
@@ -123,8 +123,7 @@ class RulesRegistry {
   // The type names, sorted.
   std::vector<std::string> Names() const;
 
-  // Every rules core of the game: the laser path, tic-tac-toe, drag-and-drop, the arrange row, the
-  // composite puzzles and stack tokens.
+  // Every rules core of the game.
   static const RulesRegistry& Game();
 
  private:

@@ -1,6 +1,8 @@
 // Using an item on an object that needs one.
 #include "pointclick/picking/PCNeedInventory.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "pointclick/inventory/InventoryController.h"
@@ -10,7 +12,14 @@ namespace Orvane::PointClick {
 
 void PCNeedInventory::StartVariant(Core::ISceneStarter& sceneStarter, Puzzle::IPuzzleableCore& puzzleable) {
   m_puzzleable = &puzzleable;
-  if (puzzleable.PuzzleData().m_hasSolved) {
+  // An item used here is saved as a tag; it stays used when the puzzleable has other conditions
+  // still open (the item was consumed, so asking for it again would leave the player stuck).
+  const std::vector<std::string>& tags = puzzleable.PuzzleData().tags;
+  const bool used = std::any_of(m_inventoryIds.begin(), m_inventoryIds.end(), [&tags](const std::string& id) {
+    return std::find(tags.begin(), tags.end(), id) != tags.end();
+  });
+  if (used) m_hasSolved = true;
+  if (puzzleable.PuzzleData().m_hasSolved || used) {
     GetSceneObject()->SetActive(false);
     return;
   }

@@ -153,7 +153,7 @@ TEST(GameProgram, KitchenReplaySolvesTheDragPuzzlesAndTakesTheirRewardsOnEverySc
     SCOPED_TRACE(size);
     TempDir dir;
     const fs::path data = dir.path / "data";
-    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen", data);
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen-start", data);
     const auto run = RunGame("--headless --seed 7 --size " + std::string(size) + " --replay " + replay +
                              " --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
     ASSERT_EQ(run.status, 0) << run.output;
@@ -318,6 +318,34 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
       for (const std::string& id : p.solved) EXPECT_EQ(SolvedIn(saved, id), 1) << p.place << ": " << id << "\n" << saved;
       for (const std::string& id : p.open) EXPECT_EQ(SolvedIn(saved, id), 0) << p.place << ": " << id << "\n" << saved;
     }
+  }
+}
+
+// The kitchen's stove, larder lock and slate played from a save that stands in the kitchen with the
+// matches, on every screen shape: the stove only burns once lit, its steam writes the word on the
+// window that the lock waits for, and each close-up's reward is taken; a second run finds them so.
+TEST(GameProgram, KitchenReplayLightsTheStoveSpellsTheLockAndTheSlateAndASecondRunFindsThemSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen", data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "kitchen.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e6 = ReadText(data / "e6.txt");
+    for (const char* solved : {R"({"m_id":"stove","m_hasSolved":true,"tags":["matches"]})", R"({"m_id":"e6_window","m_hasSolved":true)",
+                               R"({"m_id":"larder","m_hasSolved":true)", R"({"m_id":"e6_larder_reward","m_hasSolved":true)",
+                               R"({"m_id":"crossword","m_hasSolved":true)", R"({"m_id":"e6_slate_reward","m_hasSolved":true)"})
+      EXPECT_NE(e6.find(solved), std::string::npos) << solved << "\n" << e6;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"oil_can","m_extraLife":0}]})");
+    EXPECT_NE(ReadText(data / "notesolutiondata.txt").find(R"({"m_id":"music"})"), std::string::npos);
+
+    const auto again = RunGame("--headless --replay " + replays + "kitchen-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e6.txt"), e6);
   }
 }
 

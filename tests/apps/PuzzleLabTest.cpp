@@ -39,8 +39,12 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
   EXPECT_EQ(run.status, PuzzleLab::kOk) << run.out << run.err;
   for (const char* place : {"templates/places/E3Laser.json: ", "templates/places/E2Planter.json: ",
                             "templates/places/E6Dresser.json: ", "templates/places/E6SpiceShelf.json: ",
+                            "templates/places/E6LarderLock.json: ", "templates/places/E6Stove.json: ",
+                            "templates/places/E6Crossword.json: ", "templates/places/E6TeaStacks.json: ",
+                            "templates/places/E5Weights.json: ", "templates/places/E5CoilBench.json: ",
                             "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
-                            "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: "})
+                            "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: ",
+                            "templates/workshop/Scrabble.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
@@ -55,6 +59,17 @@ TEST(PuzzleLabTest, CheckFailsOnAnUnsolvableTemplate) {
   EXPECT_EQ(run.out,
             "templates/puzzles/Unsolvable.json: PuzzleLab/Unsolvable/Board: LaserPath: NOT SOLVABLE: no solution: every "
             "one of the 2 reachable states is unsolved\n");
+}
+
+TEST(PuzzleLabTest, CheckFailsOnWeightsOutOfOrderAndAWireWithoutPoints) {
+  const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab-misfits"});
+  EXPECT_EQ(run.status, PuzzleLab::kUnsolvable);
+  // The lighter weight authored first: the first peg refuses the heavier one, which is then on no peg.
+  EXPECT_EQ(run.out,
+            "templates/puzzles/BadWeights.json: PuzzleLab/BadWeights/Board: Hanoi: NOT SOLVABLE: its start cannot be "
+            "read: disk 1 stands on no peg\n"
+            "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be "
+            "read: m_groupPoint holds no points\n");
 }
 
 TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {
@@ -91,7 +106,7 @@ TEST(PuzzleLabTest, BadInputGivesOneErrorLineAndStatusTwo) {
     const char* says;
   };
   for (const Case& c : std::vector<Case>{
-           {{"Hanoi", "--state", good}, "no puzzle type 'Hanoi'"},
+           {{"NoSuchType", "--state", good}, "no puzzle type 'NoSuchType'"},
            {{"TicTacToe", "--state", notJson}, "is not valid JSON"},
            {{"TicTacToe", "--state", badState}, "bad TicTacToe state"},
            {{"TicTacToe", "--state", "/nonexistent/state.json"}, "cannot read the state file"},

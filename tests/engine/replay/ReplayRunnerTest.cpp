@@ -2,13 +2,18 @@
 // rules that keep a replay's tap to what a finger could hit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/Application.h"
 #include "engine/core/Log.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/replay/ReplayRunner.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInputField.h"
@@ -72,6 +77,41 @@ TEST_F(ReplayFixture, DragMovesInCanvasUnitsWhateverTheScreenScale) {
   EXPECT_EQ(Run("drag Board/Volume/Handle 100 0 0.2\n"), 0);
   // 100 canvas units along a 400-unit track.
   EXPECT_NEAR(Find<Slider>("Board/Volume")->GetValue(), 0.75f, 0.01f);
+}
+
+// Records where each drag report finds the pointer, in screen pixels.
+struct DragTrail : Component, IBeginDragHandler, IDragHandler, IEndDragHandler {
+  std::vector<Vec2> points;
+  Vec2 begin, end;
+  void OnBeginDrag(const PointerEventData& e) override { begin = e.pressPosition; }
+  void OnDrag(const PointerEventData& e) override { points.push_back(e.position); }
+  void OnEndDrag(const PointerEventData& e) override { end = e.position; }
+};
+
+TEST_F(ReplayFixture, ADragPathMovesThroughItsPointsInTurnAndEndsOnTheLast) {
+  SceneObject* probe = app->GetWorld().CreateObject("Probe", app->GetWorld().Find("Board"));
+  probe->GetRect()->m_sizeDelta = {200, 200};
+  probe->AddComponent<Picture>();
+  auto* trail = probe->AddComponent<DragTrail>();
+  // Out 150 canvas units and up 100, then back 90 along x; at half scale that is 75, 50 and 45 px.
+  EXPECT_EQ(Run("drag-path Board/Probe 0.5 150 0 150 100 60 100\n"), 0);
+  ASSERT_GE(trail->points.size(), 3u);
+  const auto reached = [&](Vec2 offset) {
+    return std::any_of(trail->points.begin(), trail->points.end(),
+                       [&](Vec2 p) { return (p - (trail->begin + offset)).Length() < 0.5f; });
+  };
+  EXPECT_TRUE(reached({75, 0}));
+  EXPECT_TRUE(reached({75, 50}));
+  EXPECT_NEAR(trail->end.x - trail->begin.x, 30, 0.5f);
+  EXPECT_NEAR(trail->end.y - trail->begin.y, 50, 0.5f);
+  // Every report lies on one of the three legs.
+  for (const Vec2& p : trail->points) {
+    const Vec2 d = p - trail->begin;
+    const bool onLeg = (std::abs(d.y) < 0.5f && d.x > -0.5f && d.x < 75.5f) ||
+                       (std::abs(d.x - 75) < 0.5f && d.y > -0.5f && d.y < 50.5f) ||
+                       (std::abs(d.y - 50) < 0.5f && d.x > 29.5f && d.x < 75.5f);
+    EXPECT_TRUE(onLeg) << d.x << ", " << d.y;
+  }
 }
 
 TEST_F(ReplayFixture, TypingAndKeysReachTheFocusedField) {

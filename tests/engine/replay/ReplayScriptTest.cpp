@@ -57,6 +57,21 @@ TEST(ReplayScript, ParsesEveryStepForm) {
   EXPECT_EQ(r.steps[16].path, "Canvas/Popup");
 }
 
+TEST(ReplayScript, ADragPathHoldsItsPointsInTurnAndEndsOnTheLast) {
+  const auto r = ParseReplay("drag-path Canvas/Ring 1.5 100 0 100 -40.5 -20 60\ndrag Canvas/P 7 8\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  ASSERT_EQ(r.steps.size(), 2u);
+  EXPECT_EQ(r.steps[0].kind, Kind::Drag);
+  EXPECT_EQ(r.steps[0].path, "Canvas/Ring");
+  EXPECT_FLOAT_EQ(r.steps[0].seconds, 1.5f);
+  EXPECT_EQ(r.steps[0].points, (std::vector<Vec2>{{100, 0}, {100, -40.5f}, {-20, 60}}));
+  EXPECT_FLOAT_EQ(r.steps[0].x, -20);
+  EXPECT_FLOAT_EQ(r.steps[0].y, 60);
+  EXPECT_FALSE(r.steps[0].anySize);
+  // A plain drag is a path of one point.
+  EXPECT_EQ(r.steps[1].points, (std::vector<Vec2>{{7, 8}}));
+}
+
 TEST(ReplayScript, BadLinesAreReportedWithTheirNumbers) {
   struct Case {
     const char* line;
@@ -94,6 +109,12 @@ TEST(ReplayScript, BadLinesAreReportedWithTheirNumbers) {
       {"tap-at inf 540", "tap-at takes two numbers"},
       {"tap-at 960 -1e38", "tap-at takes two numbers"},
       {"expect-value Canvas/Slider nan", "expect-value takes PATH VALUE"},
+      {"drag-path Canvas/P 0.5", "drag-path takes PATH SECONDS DX DY"},
+      {"drag-path Canvas/P 0.5 10", "drag-path takes PATH SECONDS DX DY"},
+      {"drag-path Canvas/P 0.5 10 0 20", "drag-path takes PATH SECONDS DX DY"},
+      {"drag-path Canvas/P inf 10 0", "drag-path takes PATH SECONDS DX DY"},
+      {"drag-path Canvas/P 0.5 10 0 nan 5", "drag-path takes PATH SECONDS DX DY"},
+      {"drag-path Canvas/P 0.5 10 0 5 2e6", "drag-path takes PATH SECONDS DX DY"},
   };
   for (const Case& c : cases) {
     const auto r = ParseReplay(std::string("frames 1\n") + c.line + "\n");

@@ -98,7 +98,9 @@ TEST(SoundFiles, EveryEffectIsAShortAudibleMonoWavThatStartsAndEndsInSilence) {
                             Expected{"sfx/pick_inventory.wav", 0.2, 1.5}, Expected{"sfx/success.wav", 0.5, 3.0},
                             Expected{"sfx/failure.wav", 0.3, 2.0}, Expected{"sfx/door.wav", 0.3, 2.0},
                             Expected{"sfx/wrong_item.wav", 0.1, 1.5}, Expected{"sfx/plate.wav", 0.1, 1.0},
-                            Expected{"sfx/jar.wav", 0.1, 1.0}}) {
+                            Expected{"sfx/jar.wav", 0.1, 1.0}, Expected{"sfx/slide.wav", 0.3, 1.5},
+                            Expected{"sfx/clunk.wav", 0.3, 1.5}, Expected{"sfx/weight_drop.wav", 0.1, 1.0},
+                            Expected{"sfx/wire_reset.wav", 0.1, 1.0}}) {
     SCOPED_TRACE(e.path);
     const Wav wav = ReadWav(kAudio + e.path);
     ExpectPlausible(wav, e);

@@ -2,15 +2,15 @@
 // solved, not solved), the reading of bad states and moves, the search, and the registry.
 #include "orvane/puzzle/RulesCore.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "tests/orvane/puzzle/RulesPositionTable.h"
 
 namespace Orvane::Puzzle {
 namespace {
-
-RulesJson J(const char* text) { return RulesJson::parse(text); }
 
 // A 1 x 3 board: the beam starts at the right end heading right (off the board); the mover in the
 // middle sends a beam from the left up or down. Nothing can bring it to the left end.
@@ -22,37 +22,6 @@ constexpr const char* kStuckLaser =
 constexpr const char* kTwoByTwo =
     R"({"rows":2,"cols":2,"cells":[{"row":0,"col":1,"mover":{"states":[[[3,0]],[[3,2]]],"current":0}},
         {"row":1,"col":0,"blocker":[1]}],"beams":[{"start":[0,0],"enter":3,"leave":1,"target":[1,1]}]})";
-
-struct Position {
-  const char* name;
-  const char* state;
-  const char* move;      // null: no move, only the state's own flags
-  bool refused;
-  bool solvedAfter;      // the state after the move (or the state itself)
-};
-
-void ExpectPositions(const RulesCore& core, const std::vector<Position>& table) {
-  for (const Position& p : table) {
-    SCOPED_TRACE(p.name);
-    RulesRead<RulesJson> state = core.ReadState(J(p.state));
-    ASSERT_TRUE(state.value) << state.error;
-    if (!p.move) {
-      EXPECT_EQ(core.IsSolved(*state.value), p.solvedAfter);
-      continue;
-    }
-    RulesRead<RulesJson> move = core.ReadMove(J(p.move));
-    ASSERT_TRUE(move.value) << move.error;
-    const RulesOutcome<RulesJson> out = core.Apply(*state.value, *move.value);
-    EXPECT_EQ(!out.next, p.refused) << out.refusal;
-    EXPECT_EQ(out.next.has_value(), out.refusal.empty());
-    if (out.next) {
-      EXPECT_EQ(core.IsSolved(*out.next), p.solvedAfter);
-    }
-    // Every legal move applies; a refused one is not among them.
-    const std::vector<RulesJson> legal = core.LegalMoves(*state.value);
-    EXPECT_EQ(std::find(legal.begin(), legal.end(), *move.value) != legal.end(), !p.refused);
-  }
-}
 
 TEST(RulesCoreTest, LaserPositions) {
   ExpectPositions(LaserRules(), {
@@ -165,11 +134,14 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "LaserPath", "StackTokens",
-                                                        "TicTacToe"}));
-  ASSERT_NE(registry.Find("TicTacToe"), nullptr);
-  EXPECT_EQ(registry.Find("TicTacToe")->TypeName(), "TicTacToe");
-  EXPECT_EQ(registry.Find("Hanoi"), nullptr);
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition", "Hanoi",
+                                                        "LaserPath", "Letters", "Slider", "StackTokens", "Tetris",
+                                                        "TicTacToe", "WireTracking"}));
+  for (const char* type : {"Hanoi", "TicTacToe", "WireTracking"}) {
+    ASSERT_NE(registry.Find(type), nullptr) << type;
+    EXPECT_EQ(registry.Find(type)->TypeName(), type);
+  }
+  EXPECT_EQ(registry.Find("NoSuchType"), nullptr);
 }
 
 }  // namespace

@@ -88,5 +88,25 @@ TEST_F(NeedInventory, AUsedObjectStaysHiddenWhenTheSceneIsBuiltAgain) {
   EXPECT_FALSE(used->GetSceneObject()->IsActiveSelf());
 }
 
+TEST_F(NeedInventory, AnItemUsedOnAnUnsolvedPuzzleableStaysUsedWhenTheSceneIsBuiltAgain) {
+  // The puzzleable has another condition still open: its record is unsolved but holds the tag.
+  PuzzleableData record("", false);
+  record.tags = {"pegs:0,1", "iron_key"};
+  auto* used = Make<PCNeedInventory>("used", 1, record);
+  used->m_inventoryIds = {"brass_key", "iron_key"};
+  Init(used);
+  EXPECT_TRUE(used->HasSolved());
+  EXPECT_FALSE(used->GetSceneObject()->IsActiveSelf());
+
+  // Another component's tag, or an item this object does not take, opens nothing.
+  PuzzleableData other("", false);
+  other.tags = {"pegs:0,1", "spoon"};
+  auto* fresh = Make<PCNeedInventory>("fresh", 1, other);
+  fresh->m_inventoryIds = {"brass_key"};
+  Init(fresh);
+  EXPECT_FALSE(fresh->HasSolved());
+  EXPECT_TRUE(fresh->GetSceneObject()->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace PickingTest
