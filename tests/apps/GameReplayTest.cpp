@@ -299,24 +299,37 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
                              "chapter2.txt --screenshot-dir " + dir.path.string() + " --data-dir " + data.string());
     EXPECT_EQ(two.status, 0) << two.output;
 
-    // The workshop key went into its door; the pliers wait for the coil bench.
+    // The chapter ends on the title screen, last seen in the workshop. Every lock took its item; the
+    // finds kept for later chapters are in the bag, the recipe and the tune among the clues.
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e5"})");
     EXPECT_EQ(ReadText(data / "inventorydata.txt"),
-              R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0},{"m_inventoryId":"pliers","m_extraLife":0}]})");
+              R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0},{"m_inventoryId":"fuse","m_extraLife":0},)"
+              R"({"m_inventoryId":"lantern_coil","m_extraLife":0},{"m_inventoryId":"cog","m_extraLife":0},)"
+              R"({"m_inventoryId":"oil_can","m_extraLife":0}]})");
+    EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
+              R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"},{"m_id":"recipe"},{"m_id":"music"}],)"
+              R"("m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
+    // Every hint up to the kitchen's parlour door has been passed.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":[],"m_lastHintUsed":""})");
+    // The hall's small door and the desk drawer, then every puzzleable of the workshop and the kitchen;
+    // none of the four places keeps one unsolved.
     const struct {
       const char* place;
-      std::vector<std::string> solved, open;
+      std::vector<std::string> solved;
     } places[] = {
-        {"e3", {"e3_workshop_door"}, {}},
-        {"e4", {"e4_drawer", "e4_workshop_key"}, {}},
+        {"e3", {"e3_workshop_door"}},
+        {"e4", {"e4_drawer", "e4_workshop_key"}},
         {"e5",
-         {"toolchest", "e5_toolchest_reward", "fuseboard", "e5_lights"},
-         {"hanoi", "e5_weights_reward", "wiretrack", "e5_coil_reward", "timberrack", "e5_backdoor", "partscrate",
-          "e5_crate_reward"}},
+         {"e5_lights", "e5_backdoor", "toolchest", "e5_toolchest_reward", "fuseboard", "hanoi", "e5_weights_reward",
+          "wiretrack", "e5_coil_reward", "timberrack", "partscrate", "e5_crate_reward"}},
+        {"e6",
+         {"e6_window", "e6_parlour_door", "dresser", "e6_dresser_reward", "spices", "e6_spices_reward", "stove", "larder",
+          "e6_larder_reward", "teastacks", "e6_tea_reward", "crossword", "e6_slate_reward"}},
     };
     for (const auto& p : places) {
       const std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
       for (const std::string& id : p.solved) EXPECT_EQ(SolvedIn(saved, id), 1) << p.place << ": " << id << "\n" << saved;
-      for (const std::string& id : p.open) EXPECT_EQ(SolvedIn(saved, id), 0) << p.place << ": " << id << "\n" << saved;
+      EXPECT_EQ(saved.find(R"("m_hasSolved":false,"tags")"), std::string::npos) << p.place << ": a puzzle left unsolved\n" << saved;
     }
   }
 }
