@@ -331,6 +331,20 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
       for (const std::string& id : p.solved) EXPECT_EQ(SolvedIn(saved, id), 1) << p.place << ": " << id << "\n" << saved;
       EXPECT_EQ(saved.find(R"("m_hasSolved":false,"tags")"), std::string::npos) << p.place << ": a puzzle left unsolved\n" << saved;
     }
+
+    // Continuing rebuilds the workshop and the kitchen as solved: every close-up opened again finds its
+    // puzzle done and its find taken, and the save stays as the chapter left it.
+    if (std::string(size) == "1920x1080") {
+      const char* records[] = {"e3", "e4", "e5", "e6", "inventorydata", "notesolutiondata", "hintdata", "mapdata",
+                               "progressdata"};
+      std::vector<std::string> before;
+      for (const char* r : records) before.push_back(ReadText(data / (std::string(r) + ".txt")));
+      const auto again = RunGame("--headless --seed 7 --replay " + replays + "chapter2-again.txt --screenshot-dir " +
+                                 dir.path.string() + " --data-dir " + data.string());
+      EXPECT_EQ(again.status, 0) << again.output;
+      for (size_t i = 0; i < std::size(records); ++i)
+        EXPECT_EQ(ReadText(data / (std::string(records[i]) + ".txt")), before[i]) << records[i];
+    }
   }
 }
 
