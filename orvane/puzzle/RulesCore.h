@@ -83,33 +83,51 @@ class TypedRulesCore : public RulesCore {
   virtual bool IsSolvedState(const State& state) const = 0;
 
   RulesRead<RulesJson> ReadState(const RulesJson& json) const override {
-    RulesRead<State> s = StateFromJson(json);
+    RulesRead<State> s = ReadOwnState(json);
     if (!s.value) return {std::nullopt, s.error};
     return {StateToJson(*s.value), {}};
   }
   RulesRead<RulesJson> ReadMove(const RulesJson& json) const override {
-    RulesRead<Move> m = MoveFromJson(json);
+    RulesRead<Move> m = ReadOwnMove(json);
     if (!m.value) return {std::nullopt, m.error};
     return {MoveToJson(*m.value), {}};
   }
   std::vector<RulesJson> LegalMoves(const RulesJson& json) const override {
     std::vector<RulesJson> moves;
-    if (RulesRead<State> s = StateFromJson(json); s.value)
+    if (RulesRead<State> s = ReadOwnState(json); s.value)
       for (const Move& m : LegalMovesOf(*s.value)) moves.push_back(MoveToJson(m));
     return moves;
   }
   RulesOutcome<RulesJson> Apply(const RulesJson& state, const RulesJson& move) const override {
-    RulesRead<State> s = StateFromJson(state);
+    RulesRead<State> s = ReadOwnState(state);
     if (!s.value) return RulesOutcome<RulesJson>::Refuse(s.error);
-    RulesRead<Move> m = MoveFromJson(move);
+    RulesRead<Move> m = ReadOwnMove(move);
     if (!m.value) return RulesOutcome<RulesJson>::Refuse(m.error);
     RulesOutcome<State> out = ApplyTo(*s.value, *m.value);
     if (!out.next) return RulesOutcome<RulesJson>::Refuse(out.refusal);
     return {StateToJson(*out.next), {}};
   }
   bool IsSolved(const RulesJson& json) const override {
-    RulesRead<State> s = StateFromJson(json);
+    RulesRead<State> s = ReadOwnState(json);
     return s.value && IsSolvedState(*s.value);
+  }
+
+ private:
+  // A reader that meets a value of another JSON type than it asks for (nlohmann throws then) refuses
+  // the input like any other it cannot read, rather than throwing out of the lab or the game.
+  RulesRead<State> ReadOwnState(const RulesJson& json) const {
+    try {
+      return StateFromJson(json);
+    } catch (const nlohmann::json::exception& e) {
+      return {std::nullopt, std::string("a value of the wrong kind: ") + e.what()};
+    }
+  }
+  RulesRead<Move> ReadOwnMove(const RulesJson& json) const {
+    try {
+      return MoveFromJson(json);
+    } catch (const nlohmann::json::exception& e) {
+      return {std::nullopt, std::string("a value of the wrong kind: ") + e.what()};
+    }
   }
 };
 

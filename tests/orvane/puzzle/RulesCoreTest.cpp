@@ -144,5 +144,28 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   EXPECT_EQ(registry.Find("NoSuchType"), nullptr);
 }
 
+// A value of another JSON kind than a reader asks for (a list where a flag belongs, text where a number
+// does) is refused with a reason by every type, as a state and as a move, and never throws.
+TEST(RulesCoreTest, ValuesOfTheWrongKindAreRefusedByEveryType) {
+  const RulesRegistry& registry = RulesRegistry::Game();
+  for (const char* text : {R"({"letgo": [{"letter": "M"}]})", R"({"to": "far", "tile": [], "from": {}, "tap": "1"})",
+                           R"({"pieces": "none", "stacks": 3, "weights": {}, "points": [["a", 1]], "cells": [[]]})",
+                           R"([1, "two", null])"}) {
+    for (const std::string& name : registry.Names()) {
+      SCOPED_TRACE(name + " " + text);
+      const RulesCore& core = *registry.Find(name);
+      const RulesJson json = RulesJson::parse(text);
+      RulesRead<RulesJson> state, move;
+      ASSERT_NO_THROW(state = core.ReadState(json));
+      ASSERT_NO_THROW(move = core.ReadMove(json));
+      EXPECT_TRUE(state.value || !state.error.empty());
+      EXPECT_TRUE(move.value || !move.error.empty());
+    }
+  }
+  const RulesRead<RulesJson> letgo = registry.Find("WireTracking")->ReadMove(RulesJson::parse(R"({"letgo": [1]})"));
+  EXPECT_FALSE(letgo.value.has_value());
+  EXPECT_NE(letgo.error.find("wrong kind"), std::string::npos) << letgo.error;
+}
+
 }  // namespace
 }  // namespace Orvane::Puzzle

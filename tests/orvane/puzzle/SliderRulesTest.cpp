@@ -58,6 +58,9 @@ TEST(SliderRulesTest, BadBoardsAndReleasesAreRefusedWithTheirReason) {
            {R"({"sliders":[{"min":5,"max":5,"correct":0,"at":5}]})", false, "below its \"max\""},
            {R"({"sliders":[{"min":0,"max":1,"correct":1.5,"at":0}]})", false, "0 to 1"},
            {R"({"sliders":[{"min":0,"max":1,"pixel":"x","at":0}]})", false, "\"pixel\" must be a number"},
+           // Past a float's range a number would turn infinite and be written back as null.
+           {R"({"sliders":[{"min":0,"max":2e126,"correct":0,"at":0}]})", false, "\"max\" must be a number"},
+           {R"({"slider":0,"to":-1e300})", true, "{\"slider\": n, \"to\": a position}"},
            {R"({"slider":0})", true, "{\"slider\": n, \"to\": a position}"},
   });
 }

@@ -2,6 +2,7 @@
 #include "orvane/puzzle/types/slider/SliderRules.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Orvane::Puzzle {
 
@@ -9,7 +10,8 @@ namespace {
 
 std::optional<float> NumberAt(const RulesJson& json, const char* key, std::string& error) {
   auto it = json.find(key);
-  if (it == json.end() || !it->is_number() || !std::isfinite(it->get<double>())) {
+  // Within a float's range: a larger number would become infinite (and be written back as null).
+  if (it == json.end() || !it->is_number() || !(std::fabs(it->get<double>()) <= std::numeric_limits<float>::max())) {
     error = std::string("\"") + key + "\" must be a number";
     return std::nullopt;
   }
@@ -67,7 +69,7 @@ RulesJson SliderRules::StateToJson(const SliderBoard& board) const {
 
 RulesRead<SliderRelease> SliderRules::MoveFromJson(const RulesJson& json) const {
   if (!json.is_object() || !json.contains("slider") || !json["slider"].is_number_integer() || !json.contains("to") ||
-      !json["to"].is_number() || !std::isfinite(json["to"].get<double>()))
+      !json["to"].is_number() || !(std::fabs(json["to"].get<double>()) <= std::numeric_limits<float>::max()))
     return {std::nullopt, "a slider move must be {\"slider\": n, \"to\": a position}, found " + json.dump()};
   return {SliderRelease{json["slider"].get<int32_t>(), json["to"].get<float>()}, {}};
 }
