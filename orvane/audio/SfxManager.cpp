@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "orvane/audio/AudioClipFolder.h"
+#include "orvane/audio/AudioSystem.h"
+#include "orvane/core/ISceneStarter.h"
+#include "orvane/core/OrvaneEngine.h"
 
 namespace Orvane::Audio {
 
@@ -21,6 +24,12 @@ bool InUse(const CSound* source) {
 }
 
 }  // namespace
+
+SfxManager* FetchSfxManager(const Core::ISceneStarter& sceneStarter) {
+  Core::OrvaneEngine* engine = sceneStarter.Engine();
+  AudioSystem* audio = engine ? engine->GetSystem<AudioSystem>() : nullptr;
+  return audio ? audio->GetManager<SfxManager>() : nullptr;
+}
 
 void SfxManager::InitAudioManager() {
   m_audioClips = LoadClipFolder(GetWorld(), m_path, "SfxManager");

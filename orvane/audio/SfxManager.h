@@ -1,5 +1,5 @@
 // The sound-effect manager: a fixed pool of sound slots playing effects by name, loaded once from
-// a resource folder. Components reach it through the audio system's GetManager<SfxManager>().
+// a resource folder. Components reach it through FetchSfxManager below.
 #pragma once
 
 #include <map>
@@ -11,6 +11,10 @@
 #include "orvane/audio/CSound.h"
 #include "orvane/audio/IAudioManager.h"
 #include "orvane/audio/SfxData.h"
+
+namespace Orvane::Core {
+class ISceneStarter;
+}
 
 namespace Orvane::Audio {
 
@@ -62,5 +66,9 @@ class SfxManager : public Engine::Component, public IAudioManager {
   float m_volume = 0.0f;
   std::set<std::string> m_reportedNames;
 };
+
+// The host's sound-effect manager, or null (no host, no audio system, or no manager): the one
+// look-up that every component playing effects makes when it starts.
+SfxManager* FetchSfxManager(const Core::ISceneStarter& sceneStarter);
 
 }  // namespace Orvane::Audio

@@ -32,9 +32,6 @@ class PuzzleableSounds : public Engine::Component, public IPuzzleableStateObserv
     f.Field("m_onIncomplete", &PuzzleableSounds::m_onIncomplete);
   }
 
-  // The host's sound-effect manager, or null (no host, no audio system, or no manager).
-  static Audio::SfxManager* FetchSfxManager(Core::ISceneStarter& sceneStarter);
-
   void SetupStateObserver(Core::ISceneStarter& sceneStarter, IPuzzleEntity& puzzleEntity) override;
   void OnPuzzleableIncomplete() override { Play(m_onIncomplete); }
   void OnPuzzleableComplete() override { Play(m_onComplete); }

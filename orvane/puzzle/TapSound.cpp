@@ -2,12 +2,11 @@
 #include "orvane/puzzle/TapSound.h"
 
 #include "orvane/audio/SfxManager.h"
-#include "orvane/puzzle/PuzzleableSounds.h"
 
 namespace Orvane::Puzzle {
 
 void TapSound::InitObserver(IPuzzleEntity&, Core::ISceneStarter& sceneStarter) {
-  m_sfxManager.Reset(PuzzleableSounds::FetchSfxManager(sceneStarter));
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
   m_tapHandler = UI::CGestureHandler(GetSceneObject());
   m_tapHandler.SetTappable();
   m_tapHandler.OnTapListeners().push_back([this] { PlaySound(); });

@@ -1,10 +1,8 @@
 // The navigator: its tap, its sound and its listener objects.
 #include "orvane/ui/ScreenNavigator.h"
 
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/ui/IViewManager.h"
 
 namespace Orvane::UI {
@@ -14,10 +12,7 @@ ScreenNavigator::~ScreenNavigator() = default;
 
 void ScreenNavigator::Setup(Core::ISceneStarter& sceneStarter, IViewManager& viewManager) {
   m_viewManager = &viewManager;
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 
   m_tapHandler = CGestureHandler(GetSceneObject());
   m_tapHandler.SetTappable();

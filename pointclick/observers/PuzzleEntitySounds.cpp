@@ -4,14 +4,13 @@
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/StringExt.h"
 #include "orvane/puzzle/IPuzzleEntity.h"
-#include "orvane/puzzle/PuzzleableSounds.h"
 
 namespace Orvane::PointClick {
 
 void PuzzleEntitySounds::InitObserver(Puzzle::IPuzzleEntity& puzzleEntity, Core::ISceneStarter& sceneStarter) {
   m_puzzleEntityId = puzzleEntity.PuzEntityData().m_id;
   puzzleEntity.AddPuzzleEntityObserver(this);
-  m_sfxManager.Reset(Puzzle::PuzzleableSounds::FetchSfxManager(sceneStarter));
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 }
 
 void PuzzleEntitySounds::ReceiveMessage(Puzzle::StartPuzzleEntityEv ev) {

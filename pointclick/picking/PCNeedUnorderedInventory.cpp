@@ -5,9 +5,7 @@
 #include <cctype>
 
 #include "engine/core/SceneObject.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/IPuzzleEntity.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/OnSolvedPuzzleableTaggedEv.h"
@@ -33,8 +31,7 @@ std::string Normalised(const std::string& id) {
 void PCNeedUnorderedInventory::StartVariant(Core::ISceneStarter& sceneStarter, Puzzle::IPuzzleableCore& puzzleable) {
   m_puzzleable = &puzzleable;
   if (auto* controllers = IPCPickingControllers::Find(sceneStarter)) m_inventory = controllers->GetInventoryController();
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) m_sfxManager = audio->GetManager<Audio::SfxManager>();
+  m_sfxManager = Audio::FetchSfxManager(sceneStarter);
   if (!m_sfxManager && m_inventory) m_sfxManager = m_inventory->GetSfxManager();
 
   m_gesture = UI::CGestureHandler(GetSceneObject());

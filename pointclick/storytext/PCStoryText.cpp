@@ -3,7 +3,6 @@
 
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
-#include "orvane/puzzle/PuzzleableSounds.h"
 #include "pointclick/game/IMainGameController.h"
 #include "pointclick/storytext/StoryTextController.h"
 
@@ -12,7 +11,7 @@ namespace Orvane::PointClick {
 void PCStoryText::InitObserver(Puzzle::IPuzzleEntity&, Core::ISceneStarter& sceneStarter) {
   if (auto* main = sceneStarter.GetController<IMainGameController>(true))
     m_storyText.Reset(main->GetSubController<StoryTextController>());
-  m_sfxManager.Reset(Puzzle::PuzzleableSounds::FetchSfxManager(sceneStarter));
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
   m_tapHandler = UI::CGestureHandler(GetSceneObject());
   m_tapHandler.SetTappable();
   m_tapHandler.OnTapListeners().push_back([this] { OnTap(); });

@@ -3,14 +3,9 @@
 // follow their view from the start of its appearing to the start of its disappearing.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Document.h"
@@ -18,10 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/EventTrigger.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "orvane/audio/AudioComponents.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/CoreComponents.h"
 #include "orvane/core/OrvaneEngine.h"
@@ -29,6 +22,7 @@
 #include "orvane/ui/CScreenManager.h"
 #include "orvane/ui/ScreenNavigator.h"
 #include "orvane/ui/UiComponents.h"
+#include "tests/orvane/audio/SfxHostKit.h"
 
 using namespace Orvane::UI;
 using Engine::SceneObject;
@@ -54,10 +48,6 @@ void RegisterTypes() {
   }();
   (void)done;
 }
-
-const char* kAudioSystem = R"({"name": "Audio", "components": [{"type": "AudioSystem"}], "children": [
-    {"name": "Sfx", "components": [{"type": "SfxManager", "m_path": "sfx", "m_sources": ["Sfx/Slot"]}],
-     "children": [{"name": "Slot", "components": [{"type": "AudioSource"}, {"type": "CSound"}]}]}]})";
 
 std::string Fade(const std::string& id, float alpha) {
   return R"({"type": "TweenFade", "m_tweenData": {"m_id": ")" + id + R"("}, "m_type": 1, "m_fadeData": [{"m_alpha": )" +
@@ -92,24 +82,17 @@ struct Navigators : ::testing::Test {
   Navigators() {
     RegisterTypes();
     OrvaneEngine::ResetInstanceForTests();
-    std::filesystem::create_directories(folder / "sfx");
-    std::ofstream(folder / "sfx" / "tap.wav") << "clip";
-    device.AddClip("sfx/tap.wav", 5.0f);  // known to the device, so the file is not read
-    world.GetServices().resources = &resources;
-    world.GetServices().audio = &device;
+    sound.Serve(world, {"tap"}, 5.0f);
   }
   ~Navigators() override {
     world.Clear();
     OrvaneEngine::ResetInstanceForTests();
-    std::filesystem::remove_all(folder);
   }
 
+  // A host with one effect slot.
   void StartHost() {
-    world.BeginConstruction();
-    auto* host = world.CreateObject("Engine")->AddComponent<OrvaneEngine>();
-    host->SetSystemTemplates({Engine::TemplateAsset::FromText(kAudioSystem, "templates/systems/Audio")});
-    world.EndConstruction();
-    sfx = host->GetSystem<Orvane::Audio::AudioSystem>()->GetManager<Orvane::Audio::SfxManager>();
+    sound.StartHost(world, 1);
+    sfx = sound.sfx;
   }
   void StartScene(bool stackable = false) {
     root = Engine::DocumentLoader(world).InstantiateText(SceneText(stackable), "scenes/Test");
@@ -139,12 +122,8 @@ struct Navigators : ::testing::Test {
   }
   bool Active(const std::string& path) const { return root->Find(path)->IsActiveSelf(); }
 
-  static inline int s_folder = 0;
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("orvane-nav-" + std::to_string(::getpid()) + "-" + std::to_string(++s_folder));
   Engine::LogCapture log;
-  Engine::Resources resources{(std::filesystem::create_directories(folder), folder.string())};
-  Engine::SimulatedAudioDevice device;
+  AudioTest::SfxHostKit sound{"orvane-nav"};
   Engine::World world;
   Orvane::Audio::SfxManager* sfx = nullptr;
   SceneObject* root = nullptr;

@@ -6,10 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/arrange/ArrangeUnit.h"
@@ -22,10 +20,7 @@ void PuzzleArrange::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableC
   m_row = ArrangeRow();
   m_inert = true;
 
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 
   std::string error;
   std::optional<ArrangeRow> row = ReadRow(*this, error);

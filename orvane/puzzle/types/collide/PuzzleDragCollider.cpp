@@ -7,10 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/PuzzleableData.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
@@ -68,10 +66,7 @@ CollideBoard PuzzleDragCollider::BuildBoard(std::string& error) const {
 
 void PuzzleDragCollider::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
   m_puzzleable = &puzzleable;
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 
   m_hasSolved = false;
   std::string error;

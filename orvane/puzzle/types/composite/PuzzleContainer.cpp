@@ -5,10 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/composite/PuzzleItem.h"
@@ -18,10 +16,7 @@ namespace Orvane::Puzzle {
 void PuzzleContainer::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
   m_sceneStarter = &sceneStarter;
   m_puzzleable = &puzzleable;
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 
   std::string error;
   if (!ReadBoard(*this, error)) Engine::Log::Error(error);

@@ -1,28 +1,18 @@
 // The drag-and-drop rules core: reading and writing boards and drops, and dropping.
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 
-#include <cmath>
 #include <string>
+
+#include "orvane/puzzle/RulesJsonPoint.h"
 
 namespace Orvane::Puzzle {
 
 namespace {
 
 std::optional<Engine::Vec2> PointOf(const RulesJson& json, std::string& error) {
-  if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) {
-    error = "a point must be [x, y], found " + json.dump();
-    return std::nullopt;
-  }
-  return Engine::Vec2{json[0].get<float>(), json[1].get<float>()};
-}
-
-RulesJson PointJson(Engine::Vec2 p) {
-  // Whole units stay whole in the text, so equal states print alike.
-  const auto number = [](float v) -> RulesJson {
-    if (v == std::floor(v) && std::fabs(v) < 1e9f) return static_cast<int64_t>(v);
-    return v;
-  };
-  return RulesJson::array({number(p.x), number(p.y)});
+  std::optional<Engine::Vec2> point = RulesPointOf(json);
+  if (!point) error = "a point must be [x, y], found " + json.dump();
+  return point;
 }
 
 }  // namespace
@@ -61,7 +51,7 @@ RulesJson DragDropRules::StateToJson(const DragDropBoard& board) const {
   RulesJson pieces = RulesJson::array();
   for (const DragDropBoard::Piece& piece : board.m_pieces) {
     RulesJson places = RulesJson::array();
-    for (Engine::Vec2 p : piece.m_places) places.push_back(PointJson(p));
+    for (Engine::Vec2 p : piece.m_places) places.push_back(RulesPointJson(p));
     RulesJson out;
     out["places"] = std::move(places);
     out["placedAt"] = piece.m_placedAt ? RulesJson(*piece.m_placedAt) : RulesJson(nullptr);
@@ -86,7 +76,7 @@ RulesRead<DragDropDrop> DragDropRules::MoveFromJson(const RulesJson& json) const
 RulesJson DragDropRules::MoveToJson(const DragDropDrop& move) const {
   RulesJson out;
   out["piece"] = move.m_piece;
-  out["at"] = PointJson(move.m_at);
+  out["at"] = RulesPointJson(move.m_at);
   return out;
 }
 

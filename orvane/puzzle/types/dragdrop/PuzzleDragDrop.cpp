@@ -3,11 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxData.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropUnit.h"
@@ -20,10 +18,7 @@ void PuzzleDragDrop::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleable
   m_board = DragDropBoard();
   if (!puzzleable.CanPlay()) return;
 
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 
   m_dragDropUnits = GetSceneObject()->GetComponents<DragDropUnit>(Engine::Search::All);
   std::string error;

@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
-#include "orvane/puzzle/PuzzleableSounds.h"
 #include "orvane/puzzle/types/hanoi/HanoiStack.h"
 #include "orvane/puzzle/types/hanoi/HanoiUnit.h"
 
@@ -19,7 +18,7 @@ namespace Orvane::Puzzle {
 
 void PuzzleHanoi::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
   m_puzzleable = &puzzleable;
-  m_sfxManager.Reset(PuzzleableSounds::FetchSfxManager(sceneStarter));
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
   m_hasSolved = false;
   const std::string where = "PuzzleHanoi " + GetSceneObject()->GetPath() + ": ";
   const auto missing = [](const auto& list) { return std::find(list.begin(), list.end(), nullptr) != list.end(); };

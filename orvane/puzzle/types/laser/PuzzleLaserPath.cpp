@@ -7,11 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxData.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
@@ -20,10 +18,7 @@ namespace Orvane::Puzzle {
 
 void PuzzleLaserPath::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
   m_puzzleable = &puzzleable;
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 
   // Active cells, judged below the puzzle only: the container builds a whole entity inactive before
   // it starts its puzzles.

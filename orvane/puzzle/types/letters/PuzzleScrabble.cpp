@@ -7,10 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxData.h"
 #include "orvane/audio/SfxManager.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/DragPiece.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
@@ -80,10 +78,7 @@ bool PuzzleScrabbleBase::Build() {
 }
 
 void PuzzleScrabbleBase::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
   m_blocks = GetSceneObject()->GetComponents<ScrabbleBlock>(Engine::Search::All);
   m_places = GetSceneObject()->GetComponents<ScrabblePlace>(Engine::Search::All);
   m_pendingWords.assign(m_blocks.size(), {});

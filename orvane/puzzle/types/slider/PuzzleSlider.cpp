@@ -4,9 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/DragPiece.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 
@@ -97,10 +95,7 @@ void SliderUnit::ResultCheck() {
 }
 
 void PuzzleSlider::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
   m_units.clear();
   for (SliderUnit* unit : GetSceneObject()->GetComponents<SliderUnit>(Engine::Search::All))
     if (unit->InitUnit(puzzleable, *this)) m_units.push_back(unit);

@@ -8,11 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxData.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/ISceneStarter.h"
-#include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/types/stacktokens/StackTokenUnit.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
@@ -101,10 +99,7 @@ void PuzzleStackTokens::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzlea
   m_board = StackTokensBoard();
   m_stacks.clear();
   m_units.clear();
-  Audio::SfxManager* sfx = nullptr;
-  if (Core::OrvaneEngine* engine = sceneStarter.Engine())
-    if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) sfx = audio->GetManager<Audio::SfxManager>();
-  m_sfxManager.Reset(sfx);
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 
   std::string error;
   const RulesJson start = AuthoredStart(error);

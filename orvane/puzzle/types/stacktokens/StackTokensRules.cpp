@@ -1,26 +1,14 @@
 // The stack tokens rules core: reading and writing boards and moves, and playing a move.
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 
-#include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "orvane/puzzle/RulesJsonPoint.h"
 
 namespace Orvane::Puzzle {
 
 namespace {
-
-std::optional<Engine::Vec2> PointOf(const RulesJson& json) {
-  if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) return std::nullopt;
-  return Engine::Vec2{json[0].get<float>(), json[1].get<float>()};
-}
-
-RulesJson PointJson(Engine::Vec2 p) {
-  // Whole units stay whole in the text, so equal states print alike.
-  const auto number = [](float v) -> RulesJson {
-    if (v == std::floor(v) && std::fabs(v) < 1e9f) return static_cast<int64_t>(v);
-    return v;
-  };
-  return RulesJson::array({number(p.x), number(p.y)});
-}
 
 bool IsInt32(const RulesJson& json) {
   return json.is_number_integer() && json.get<int64_t>() >= INT32_MIN && json.get<int64_t>() <= INT32_MAX;
@@ -59,7 +47,7 @@ RulesRead<StackTokensBoard> StackTokensRules::StateFromJson(const RulesJson& jso
     if (!s.is_object() || at == s.end() || room == s.end() || on == s.end())
       return {std::nullopt, which + " must hold \"at\", \"room\" and \"tokens\""};
     StackTokensBoard::Stack stack;
-    const std::optional<Engine::Vec2> point = PointOf(*at);
+    const std::optional<Engine::Vec2> point = RulesPointOf(*at);
     if (!point) return {std::nullopt, which + ": \"at\" must be [x, y], found " + at->dump()};
     stack.m_at = *point;
     if (!IsInt32(*room) || room->get<int64_t>() < 1)
@@ -87,7 +75,7 @@ RulesJson StackTokensRules::StateToJson(const StackTokensBoard& board) const {
   RulesJson stacks = RulesJson::array();
   for (const StackTokensBoard::Stack& stack : board.m_stacks) {
     RulesJson out;
-    out["at"] = PointJson(stack.m_at);
+    out["at"] = RulesPointJson(stack.m_at);
     out["room"] = stack.m_room;
     out["tokens"] = stack.m_tokens;
     stacks.push_back(std::move(out));
@@ -108,7 +96,7 @@ RulesRead<StackTokensMove> StackTokensRules::MoveFromJson(const RulesJson& json)
   auto from = json.is_object() ? json.find("from") : json.end();
   auto at = json.is_object() ? json.find("at") : json.end();
   std::optional<Engine::Vec2> point;
-  if (from != json.end() && at != json.end()) point = PointOf(*at);
+  if (from != json.end() && at != json.end()) point = RulesPointOf(*at);
   if (from == json.end() || !IsInt32(*from) || !point) return {std::nullopt, "a move must be {\"from\": stack, \"at\": [x, y]}"};
   return {StackTokensMove{from->get<int32_t>(), *point}, {}};
 }
@@ -116,7 +104,7 @@ RulesRead<StackTokensMove> StackTokensRules::MoveFromJson(const RulesJson& json)
 RulesJson StackTokensRules::MoveToJson(const StackTokensMove& move) const {
   RulesJson out;
   out["from"] = move.m_from;
-  out["at"] = PointJson(move.m_at);
+  out["at"] = RulesPointJson(move.m_at);
   return out;
 }
 

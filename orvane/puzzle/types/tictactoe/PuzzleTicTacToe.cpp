@@ -10,7 +10,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "orvane/audio/SfxManager.h"
-#include "orvane/puzzle/PuzzleableSounds.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeUnit.h"
 #include "orvane/tween/CTweenFade.h"
 
@@ -54,7 +53,7 @@ void PuzzleTicTacToe::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleabl
   m_computer = std::make_unique<CTicTacToeAI>(random ? *random : m_fallbackRandom);
   m_ticTacToe = std::make_unique<CTicTacToe>(kWidth, this, m_computer.get());
   if (m_hasSolved) m_ticTacToe->EndGame();
-  m_sfxManager.Reset(PuzzleableSounds::FetchSfxManager(sceneStarter));
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
 }
 
 void PuzzleTicTacToe::UpdateVariant(float dt) {

@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
-#include "orvane/puzzle/PuzzleableSounds.h"
 
 namespace Orvane::Puzzle {
 
@@ -22,7 +21,7 @@ std::vector<Engine::Vec2> PuzzleWireTracking::AuthoredPoints() const {
 
 void PuzzleWireTracking::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
   m_puzzleable = &puzzleable;
-  m_sfxManager.Reset(PuzzleableSounds::FetchSfxManager(sceneStarter));
+  m_sfxManager.Reset(Audio::FetchSfxManager(sceneStarter));
   m_drag.reset();
   m_isPlaying = false;
   const std::string where = "PuzzleWireTracking " + GetSceneObject()->GetPath() + ": ";

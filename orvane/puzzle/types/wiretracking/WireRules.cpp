@@ -4,14 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "orvane/puzzle/RulesJsonPoint.h"
+
 namespace Orvane::Puzzle {
 
 namespace {
 
+// A wire's points are finite too: a number beyond a float's range is no point on the board.
 std::optional<Engine::Vec2> PointOf(const RulesJson& json) {
-  if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) return std::nullopt;
-  const Engine::Vec2 p(json[0].get<float>(), json[1].get<float>());
-  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+  const std::optional<Engine::Vec2> p = RulesPointOf(json);
+  if (p && (!std::isfinite(p->x) || !std::isfinite(p->y))) return std::nullopt;
   return p;
 }
 

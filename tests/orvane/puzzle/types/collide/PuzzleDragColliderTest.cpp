@@ -7,18 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/types/collide/DragColliderUnit.h"
 #include "tests/engine/input/InputFixture.h"
+#include "tests/orvane/audio/SfxHostKit.h"
 #include "tests/orvane/puzzle/types/laser/LaserPuzzleFixture.h"
 
 using namespace InputTesting;
@@ -41,20 +37,13 @@ struct Collide : InputWorld {
     InputWorld::SetUp();
     LaserTest::RegisterTypes();
     Orvane::Core::OrvaneEngine::ResetInstanceForTests();
-    std::filesystem::create_directories(m_folder / "sfx");
-    for (const char* clip : {"slide", "clunk"}) {
-      std::ofstream(m_folder / "sfx" / (std::string(clip) + ".wav")) << "clip";
-      device.AddClip(std::string("sfx/") + clip + ".wav", 30.0f);  // long, so each play stays audible
-    }
-    world.GetServices().resources = &resources;
-    world.GetServices().audio = &device;
-    StartHost();
+    sound.Serve(world, {"slide", "clunk"}, 30.0f);
+    starter.host = sound.StartHost(world, 8);
     board = Box(canvas, "board", {0, 0}, {1000, 400}, false);
   }
   void TearDown() override {
     world.Clear();
     Orvane::Core::OrvaneEngine::ResetInstanceForTests();
-    std::filesystem::remove_all(m_folder);
   }
 
   template <class Puzzle>
@@ -91,47 +80,14 @@ struct Collide : InputWorld {
     Layout();
   }
   static Vec2 At(const DragColliderUnit* u) { return u->GetSceneObject()->GetRect()->GetAnchoredPosition(); }
-  int Playing(const std::string& clip) const {
-    int n = 0;
-    for (const std::string& c : device.PlayingClips()) n += c.find(clip) != std::string::npos;
-    return n;
-  }
+  int Playing(const std::string& clip) const { return sound.Playing(clip); }
 
   LogCapture log;
-  SimulatedAudioDevice device;
+  AudioTest::SfxHostKit sound{"orvane-collide"};
   LaserTest::FakePuzzleable puzzleable;
   LaserTest::FakeStarter starter;
   SceneObject* board = nullptr;
   PuzzleDragCollider* puzzle = nullptr;
-
- private:
-  void StartHost() {
-    Json slots = Json::array();
-    Json sources = Json::array();
-    for (int i = 0; i < 8; ++i) {
-      slots.push_back({{"name", "S" + std::to_string(i)},
-                       {"components", Json::array({{{"type", "AudioSource"}}, {{"type", "CSound"}}})}});
-      sources.push_back("Sfx/S" + std::to_string(i));
-    }
-    const Json audio = {{"name", "Audio"},
-                        {"components", Json::array({{{"type", "AudioSystem"}}})},
-                        {"children", Json::array({{{"name", "Sfx"},
-                                                   {"components", Json::array({{{"type", "SfxManager"},
-                                                                                {"m_path", "sfx"},
-                                                                                {"m_sources", sources}}})},
-                                                   {"children", slots}}})}};
-    world.BeginConstruction();
-    auto* host = world.CreateObject("Engine")->AddComponent<Orvane::Core::OrvaneEngine>();
-    host->SetSystemTemplates({TemplateAsset::FromText(audio.dump(), "templates/systems/Audio")});
-    world.EndConstruction();
-    starter.host = host;
-  }
-
-  std::filesystem::path m_folder =
-      std::filesystem::temp_directory_path() / ("orvane-collide-" + std::to_string(::getpid()));
-
- public:
-  Resources resources{(std::filesystem::create_directories(m_folder), m_folder.string())};
 };
 
 // The arrangement: "plank" (200 wide) belongs at x 100, with "post" standing at x 300 in its lane;

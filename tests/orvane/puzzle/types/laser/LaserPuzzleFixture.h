@@ -5,16 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/BuiltinComponents.h"
 #include "engine/content/ComponentRegistry.h"
@@ -22,11 +17,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/EventTrigger.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "orvane/audio/AudioComponents.h"
-#include "orvane/audio/AudioSystem.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/CoreComponents.h"
 #include "orvane/core/ISceneStarter.h"
@@ -37,6 +30,7 @@
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
 #include "orvane/tween/TweenComponents.h"
+#include "tests/orvane/audio/SfxHostKit.h"
 
 namespace LaserTest {
 
@@ -217,19 +211,13 @@ class LaserPuzzle : public ::testing::Test {
   LaserPuzzle() {
     RegisterTypes();
     Orvane::Core::OrvaneEngine::ResetInstanceForTests();
-    std::filesystem::create_directories(m_folder / "sfx");
-    for (const char* clip : {"tap", "hit"}) {
-      std::ofstream(m_folder / "sfx" / (std::string(clip) + ".wav")) << "clip";
-      device.AddClip(std::string("sfx/") + clip + ".wav", 30.0f);  // long, so each play stays audible
-    }
-    world.GetServices().resources = &resources;
-    world.GetServices().audio = &device;
-    StartHost();
+    sound.Serve(world, {"tap", "hit"}, 30.0f);
+    // Eight slots, so that every effect played in a test is still heard at its end.
+    starter.host = sound.StartHost(world, 8);
   }
   ~LaserPuzzle() override {
     world.Clear();
     Orvane::Core::OrvaneEngine::ResetInstanceForTests();
-    std::filesystem::remove_all(m_folder);
   }
 
   // Builds the board; `edit` may change the document first. Does not start the puzzle.
@@ -257,7 +245,7 @@ class LaserPuzzle : public ::testing::Test {
     world.EndFrame();
     root = nullptr;
     puzzle = nullptr;
-    if (sfx) sfx->StopAllAudio();
+    if (sound.sfx) sound.sfx->StopAllAudio();
     Frame();
   }
 
@@ -315,53 +303,15 @@ class LaserPuzzle : public ::testing::Test {
   }
   // How many effects with the name play now (the clips are long, so every play since the last
   // StopAllAudio is counted).
-  int Playing(const std::string& clip) const {
-    int n = 0;
-    for (const std::string& c : device.PlayingClips())
-      if (c.find(clip) != std::string::npos) ++n;
-    return n;
-  }
+  int Playing(const std::string& clip) const { return sound.Playing(clip); }
 
   Engine::LogCapture log;
-  Engine::SimulatedAudioDevice device;
+  AudioTest::SfxHostKit sound{"orvane-laser"};  // declared before the world, which it outlives
   Engine::World world;
   FakePuzzleable puzzleable;
   FakeStarter starter;
-  Orvane::Audio::SfxManager* sfx = nullptr;
   Engine::SceneObject* root = nullptr;
   Orvane::Puzzle::PuzzleLaserPath* puzzle = nullptr;
-
- private:
-  void StartHost() {
-    // Eight slots, so that every effect played in a test is still heard at its end.
-    Json slots = Json::array();
-    Json sources = Json::array();
-    for (int i = 0; i < 8; ++i) {
-      slots.push_back({{"name", "S" + std::to_string(i)},
-                       {"components", Json::array({{{"type", "AudioSource"}}, {{"type", "CSound"}}})}});
-      sources.push_back("Sfx/S" + std::to_string(i));
-    }
-    const Json audio = {{"name", "Audio"},
-                        {"components", Json::array({{{"type", "AudioSystem"}}})},
-                        {"children", Json::array({{{"name", "Sfx"},
-                                                   {"components", Json::array({{{"type", "SfxManager"},
-                                                                                {"m_path", "sfx"},
-                                                                                {"m_sources", sources}}})},
-                                                   {"children", slots}}})}};
-    world.BeginConstruction();
-    auto* host = world.CreateObject("Engine")->AddComponent<Orvane::Core::OrvaneEngine>();
-    host->SetSystemTemplates({Engine::TemplateAsset::FromText(audio.dump(), "templates/systems/Audio")});
-    world.EndConstruction();
-    starter.host = host;
-    sfx = host->GetSystem<Orvane::Audio::AudioSystem>()->GetManager<Orvane::Audio::SfxManager>();
-  }
-
-  static inline int s_folder = 0;
-  std::filesystem::path m_folder = std::filesystem::temp_directory_path() /
-                                   ("orvane-laser-" + std::to_string(::getpid()) + "-" + std::to_string(++s_folder));
-
- public:
-  Engine::Resources resources{(std::filesystem::create_directories(m_folder), m_folder.string())};
 };
 
 }  // namespace LaserTest
