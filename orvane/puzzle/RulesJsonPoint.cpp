@@ -3,11 +3,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Orvane::Puzzle {
 
 std::optional<Engine::Vec2> RulesPointOf(const RulesJson& json) {
-  if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number()) return std::nullopt;
+  // Each coordinate within a float's range: a larger number would become infinite, and be written
+  // back as null.
+  const auto fits = [](const RulesJson& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+  };
+  if (!json.is_array() || json.size() != 2 || !fits(json[0]) || !fits(json[1])) return std::nullopt;
   return Engine::Vec2{json[0].get<float>(), json[1].get<float>()};
 }
 

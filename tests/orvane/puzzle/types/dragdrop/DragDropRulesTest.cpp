@@ -82,6 +82,8 @@ TEST(DragDropRulesTest, BadStatesAndMovesAreRefusedWithTheirReason) {
       {R"({"pieces": []})", "at least one piece"},
       {R"({"pieces": [{"places": []}]})", "piece 0 must hold \"places\""},
       {R"({"pieces": [{"places": [[1, 2, 3]]}]})", "[x, y]"},
+      // Past a float's range a coordinate would turn infinite and be written back as null.
+      {R"({"pieces": [{"places": [[1e300, 2]]}]})", "[x, y]"},
       {R"({"pieces": [{"places": [[1, 2]], "placedAt": 1}]})", "\"placedAt\""},
       {R"({"pieces": [{"places": [[1, 2]], "placedAt": "a"}]})", "\"placedAt\""},
   };
@@ -90,7 +92,8 @@ TEST(DragDropRulesTest, BadStatesAndMovesAreRefusedWithTheirReason) {
     EXPECT_FALSE(read.value) << text;
     EXPECT_NE(read.error.find(why), std::string::npos) << text << ": " << read.error;
   }
-  for (const char* text : {R"({"piece": 0})", R"({"at": [1, 2]})", R"({"piece": 0, "at": [1]})", R"([])"})
+  for (const char* text : {R"({"piece": 0})", R"({"at": [1, 2]})", R"({"piece": 0, "at": [1]})", R"([])",
+                           R"({"piece": 0, "at": [0, -1e39]})"})
     EXPECT_FALSE(rules.ReadMove(RulesJson::parse(text)).value) << text;
   // A state without "placedAt" reads as nothing placed, and writes back canonically.
   const auto read = rules.ReadState(RulesJson::parse(R"({"pieces": [{"places": [[1.5, 2]]}]})"));
