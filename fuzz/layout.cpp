@@ -3,6 +3,8 @@
 // back every visible character in order, a block that says it fits lies inside its box, and no size
 // of box or font crashes.
 #include <cmath>
+#include <algorithm>
+#include <limits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -65,12 +67,16 @@ void CheckReportedFit(const Font& font, const TextBlock& block, Vec2 box) {
     Fuzz::Check(line.rect.width <= block.width, "a line is wider than the block");
   }
   if (!block.fits) return;
-  // The layout's own half unit of slack for rounded pixel measures.
-  constexpr float slack = 0.5f;
+  // The layout's own half unit of slack for rounded pixel measures, or a few float steps of the box's
+  // size where that is coarser (a box thousands of millions of units wide places lines to 256 units).
+  const auto slackFor = [](float size) {
+    return std::max(0.5f, 4.0f * std::numeric_limits<float>::epsilon() * std::fabs(size));
+  };
+  const float slackX = slackFor(box.x), slackY = slackFor(box.y);
   for (const TextLine& line : block.lines) {
     const Rect& r = line.rect;
-    Fuzz::Check(r.x >= -slack && r.x + r.width <= box.x + slack, "a block that fits has a line outside its width");
-    Fuzz::Check(r.y >= -slack && r.y + r.height <= box.y + slack, "a block that fits has a line outside its height");
+    Fuzz::Check(r.x >= -slackX && r.x + r.width <= box.x + slackX, "a block that fits has a line outside its width");
+    Fuzz::Check(r.y >= -slackY && r.y + r.height <= box.y + slackY, "a block that fits has a line outside its height");
   }
 }
 
