@@ -7,13 +7,12 @@
 
 namespace Orvane::Puzzle {
 
+bool RulesFloatFits(const RulesJson& value) {
+  return value.is_number() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 std::optional<Engine::Vec2> RulesPointOf(const RulesJson& json) {
-  // Each coordinate within a float's range: a larger number would become infinite, and be written
-  // back as null.
-  const auto fits = [](const RulesJson& v) {
-    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
-  };
-  if (!json.is_array() || json.size() != 2 || !fits(json[0]) || !fits(json[1])) return std::nullopt;
+  if (!json.is_array() || json.size() != 2 || !RulesFloatFits(json[0]) || !RulesFloatFits(json[1])) return std::nullopt;
   return Engine::Vec2{json[0].get<float>(), json[1].get<float>()};
 }
 

@@ -9,7 +9,10 @@
 
 namespace Orvane::Puzzle {
 
-// The point of [x, y] (two numbers); nullopt for anything else.
+// Whether the value is a number a float holds (a larger one would become infinite, and be written
+// back as null).
+bool RulesFloatFits(const RulesJson& value);
+// The point of [x, y] (two numbers a float holds); nullopt for anything else.
 std::optional<Engine::Vec2> RulesPointOf(const RulesJson& json);
 // [x, y], whole units written as whole numbers, so that equal states print alike.
 RulesJson RulesPointJson(Engine::Vec2 p);

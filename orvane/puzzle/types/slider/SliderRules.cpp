@@ -1,8 +1,8 @@
 // The slider puzzle's rules core: reading and writing boards and releases, and moving a handle.
 #include "orvane/puzzle/types/slider/SliderRules.h"
 
-#include <cmath>
-#include <limits>
+#include "orvane/puzzle/RulesJsonPoint.h"
+
 
 namespace Orvane::Puzzle {
 
@@ -10,8 +10,7 @@ namespace {
 
 std::optional<float> NumberAt(const RulesJson& json, const char* key, std::string& error) {
   auto it = json.find(key);
-  // Within a float's range: a larger number would become infinite (and be written back as null).
-  if (it == json.end() || !it->is_number() || !(std::fabs(it->get<double>()) <= std::numeric_limits<float>::max())) {
+  if (it == json.end() || !RulesFloatFits(*it)) {
     error = std::string("\"") + key + "\" must be a number";
     return std::nullopt;
   }
@@ -69,7 +68,7 @@ RulesJson SliderRules::StateToJson(const SliderBoard& board) const {
 
 RulesRead<SliderRelease> SliderRules::MoveFromJson(const RulesJson& json) const {
   if (!json.is_object() || !json.contains("slider") || !json["slider"].is_number_integer() || !json.contains("to") ||
-      !json["to"].is_number() || !(std::fabs(json["to"].get<double>()) <= std::numeric_limits<float>::max()))
+      !RulesFloatFits(json["to"]))
     return {std::nullopt, "a slider move must be {\"slider\": n, \"to\": a position}, found " + json.dump()};
   return {SliderRelease{json["slider"].get<int32_t>(), json["to"].get<float>()}, {}};
 }
