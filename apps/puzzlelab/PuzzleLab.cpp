@@ -190,7 +190,7 @@ template <class Puzzle, class Start>
 void Collect(Engine::SceneObject* root, const std::string& file, const char* type, Start start,
              std::vector<PlacedPuzzle>& found) {
   for (Puzzle* puzzle : root->GetComponents<Puzzle>(Engine::Search::All)) {
-    PlacedPuzzle placed{file + ": " + puzzle->GetSceneObject()->GetPath(), type, nullptr, {}};
+    PlacedPuzzle placed{file + ": " + puzzle->GetSceneObject()->GetPath(), type, nullptr, {}, {}};
     placed.start = start(*puzzle, placed.error);
     found.push_back(std::move(placed));
   }
@@ -225,6 +225,26 @@ void PrintHelp(std::ostream& out) {
          "Exit status: 0 done, 1 a puzzle without a solution, 2 a bad state, move, type or argument.\n";
 }
 
+// Proves every start a shuffling puzzle deals; prints the first that fails, or how many were dealt
+// and the longest shortest solution among them.
+int CheckDealt(const RulesCore& core, const PlacedPuzzle& puzzle, std::ostream& out) {
+  size_t longest = 0;
+  for (size_t seed = 0; seed < puzzle.dealt.size(); ++seed) {
+    const Orvane::Puzzle::RulesRead<RulesJson> start = core.ReadState(puzzle.dealt[seed]);
+    const Orvane::Puzzle::RulesSolution solution =
+        start.value ? core.Solve(*start.value) : Orvane::Puzzle::RulesSolution{false, {}, 0, start.error};
+    if (!solution.found) {
+      out << puzzle.where << ": " << puzzle.type << ": NOT SOLVABLE: the start dealt from seed " << seed << ": "
+          << solution.why << "\n";
+      return kUnsolvable;
+    }
+    longest = std::max(longest, solution.moves.size());
+  }
+  out << puzzle.where << ": " << puzzle.type << ": every start dealt from " << puzzle.dealt.size()
+      << " seeds solvable, in " << longest << " moves at most\n";
+  return kOk;
+}
+
 int Check(const std::string& assetsDir, std::ostream& out, std::ostream& err) {
   if (!std::filesystem::is_directory(assetsDir)) {
     err << "puzzlelab: no assets folder " << assetsDir << "\n";
@@ -239,6 +259,10 @@ int Check(const std::string& assetsDir, std::ostream& out, std::ostream& err) {
     if (!start.value) {
       out << puzzle.where << ": " << puzzle.type << ": NOT SOLVABLE: its start cannot be read: " << start.error << "\n";
       status = kUnsolvable;
+      continue;
+    }
+    if (!puzzle.dealt.empty()) {
+      status = std::max(status, CheckDealt(*core, puzzle, out));
       continue;
     }
     const Orvane::Puzzle::RulesSolution solution = core->Solve(*start.value);

@@ -18,7 +18,13 @@ struct PlacedPuzzle {
   std::string type;
   Orvane::Puzzle::RulesJson start;
   std::string error;  // why no start could be read; the start is then null
+  // For a puzzle that deals a shuffled start, the starts it deals from the seeds 0 .. kDealtSeeds-1
+  // (in place of the authored one, which is then its solved order); each is proved like a start.
+  std::vector<Orvane::Puzzle::RulesJson> dealt;
 };
+
+// How many seeds the check deals a shuffling puzzle from.
+constexpr int kDealtSeeds = 1000;
 
 // Every puzzle in the templates under `assetsDir`/templates/{puzzles,places,workshop}, built with
 // the game's loader, in file order.
