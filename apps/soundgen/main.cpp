@@ -245,6 +245,20 @@ Track WireReset() {
   return t;
 }
 
+Track MarbleRoll() {
+  // A glass marble set rolling across a chart on a wooden table: the tick of the push, a low
+  // rumble of the board that flutters as it turns, and the glass's faint ring over it.
+  Track t(0.6, false);
+  t.AddTone(0.0, 0.08, 2900.0, 0.3, {{1.0, 1.0}, {2.7, 0.3}}, {0.001, 0.015, 0.02});
+  Noise noise(59);
+  t.AddNoise(0.0, 0.58, 0.8, {0.04, 0.0, 0.18}, 420.0, 300.0, 90.0, noise, 17.0);
+  t.AddTone(0.0, 0.55, 135.0, 0.25, {{1.0, 1.0}, {2.0, 0.3}}, {0.05, 0.0, 0.2}, 17.0, 0.02);
+  t.AddTone(0.02, 0.5, 1650.0, 0.06, {{1.0, 1.0}, {2.76, 0.3}}, {0.01, 0.2, 0.1});
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.6);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -333,6 +347,7 @@ int main(int argc, char** argv) {
       {"sfx/clunk.wav", Clunk},
       {"sfx/weight_drop.wav", WeightDrop},
       {"sfx/wire_reset.wav", WireReset},
+      {"sfx/marble_roll.wav", MarbleRoll},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };
