@@ -1,6 +1,6 @@
 // The rolling rules without any presentation: a table of rolls (stopped by an obstacle, on the
-// goal, off the floor, refused), the stages in turn, the check of authored stages, and states and moves
-// that do not read.
+// goal, off the floor, refused), the stages in turn, the check of authored stages, states and moves
+// that do not read, and the search on the chart table's three stages as authored.
 #include "orvane/puzzle/types/gridrolling/GridRollingRules.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +177,50 @@ TEST(GridRollingRulesTest, StatesAndMovesThatDoNotReadSayWhy) {
   ASSERT_TRUE(read.value) << read.error;
   EXPECT_EQ(*read.value, J(R"({"floor": [3, 2], "stages": [{"start": [2, 1], "goal": [0, 0], "obstacles": []}],
                               "stage": 0, "ball": [2, 1]})"));
+}
+
+// The chart table as authored: each stage solvable from its start, the whole in turn, and no roll
+// ever leaves the marble where the harbour cannot be reached.
+TEST(GridRollingRulesTest, TheChartTablesStagesAreSolvedAndNeverStuck) {
+  std::ifstream file(std::filesystem::path(BRACKMERE_ASSETS_DIR) / "templates" / "puzzles" / "GridRolling.json");
+  ASSERT_TRUE(file) << "no GridRolling template";
+  const RulesJson doc = RulesJson::parse(file);
+  RulesJson puzzle;
+  const std::function<void(const RulesJson&)> find = [&](const RulesJson& node) {
+    for (const RulesJson& c : node.value("components", RulesJson::array()))
+      if (c.value("type", "") == "PuzzleGridRolling") puzzle = c;
+    for (const RulesJson& child : node.value("children", RulesJson::array())) find(child);
+  };
+  find(doc);
+  ASSERT_TRUE(puzzle.is_object()) << "no PuzzleGridRolling in the template";
+  const auto cell = [](const RulesJson& g) { return RulesJson::array({g["m_row"], g["m_col"]}); };
+  RulesJson stages = RulesJson::array();
+  for (const RulesJson& s : puzzle["m_stages"]) {
+    RulesJson obstacles = RulesJson::array();
+    for (const RulesJson& o : s["m_obstacles"]) obstacles.push_back(cell(o));
+    stages.push_back({{"start", cell(s["m_initial"])}, {"goal", cell(s["m_goal"])}, {"obstacles", obstacles}});
+  }
+  ASSERT_EQ(stages.size(), 3u);
+  const RulesJson floor = cell(puzzle["m_width"]);
+
+  size_t alone = 0;
+  for (const RulesJson& stage : stages) {
+    SCOPED_TRACE(stage.dump());
+    const RulesRead<RulesJson> start = kRules.ReadState({{"floor", floor}, {"stages", {stage}}});
+    ASSERT_TRUE(start.value) << start.error;
+    const RulesSolution solution = kRules.Solve(*start.value);
+    ASSERT_TRUE(solution.found) << solution.why;
+    EXPECT_GE(solution.moves.size(), 4u) << "a stage solved in fewer than four rolls";
+    alone += solution.moves.size();
+    EXPECT_TRUE(kRules.IsNeverStuck(*start.value));
+  }
+  const RulesRead<RulesJson> whole = kRules.ReadState({{"floor", floor}, {"stages", stages}});
+  ASSERT_TRUE(whole.value) << whole.error;
+  const RulesSolution solution = kRules.Solve(*whole.value);
+  ASSERT_TRUE(solution.found) << solution.why;
+  EXPECT_EQ(solution.moves.size(), alone);
+  RulesJson state = *whole.value;
+  for (const RulesJson& move : solution.moves) state = *kRules.Apply(state, move).next;
+  EXPECT_TRUE(kRules.IsSolved(state));
+  EXPECT_EQ(state["stage"], 3);
 }
