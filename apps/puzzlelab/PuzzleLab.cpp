@@ -25,6 +25,8 @@
 #include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/collide/PuzzleDragCollider.h"
+#include "orvane/puzzle/types/gridrolling/GridRollingRules.h"
+#include "orvane/puzzle/types/gridrolling/PuzzleGridRolling.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -184,6 +186,16 @@ RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& e
     return nullptr;
   }
   return Orvane::Puzzle::SliderRules().StateToJson(board);
+}
+
+// The floor and stages as PuzzleGridRolling plays them. Any authoring fault it finds (even one it
+// plays round, leaving an obstacle out) makes the start unreadable, so that the check fails on it.
+RulesJson GridRollingStart(const Orvane::Puzzle::PuzzleGridRolling& puzzle, std::string& error) {
+  std::vector<std::string> errors;
+  const std::optional<Orvane::Puzzle::GridRollingBoard> board = puzzle.BuildBoard(errors);
+  for (const std::string& e : errors) error += (error.empty() ? "" : "; ") + e;
+  if (!board || !errors.empty()) return nullptr;
+  return Orvane::Puzzle::GridRollingRules().StateToJson(*board);
 }
 
 template <class Puzzle, class Start>
@@ -385,6 +397,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                  StackTokensStart, found);
       Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
       Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
+      Collect<Orvane::Puzzle::PuzzleGridRolling>(root, shown, Orvane::Puzzle::GridRollingRules::kTypeName,
+                                                 GridRollingStart, found);
     }
   }
   world.Clear();
