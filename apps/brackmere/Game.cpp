@@ -33,6 +33,7 @@
 #include "orvane/puzzle/types/gridrolling/GridRollingComponents.h"
 #include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
+#include "orvane/puzzle/types/peg/PegComponents.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
@@ -74,6 +75,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);
   Orvane::Puzzle::RegisterGridRollingComponents(components, methods);
+  Orvane::Puzzle::RegisterPegComponents(components, methods);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

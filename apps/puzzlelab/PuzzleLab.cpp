@@ -31,6 +31,8 @@
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
+#include "orvane/puzzle/types/peg/PegRules.h"
+#include "orvane/puzzle/types/peg/PuzzlePeg.h"
 #include "orvane/puzzle/types/stacktokens/PuzzleStackTokens.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
@@ -196,6 +198,12 @@ RulesJson GridRollingStart(const Orvane::Puzzle::PuzzleGridRolling& puzzle, std:
   for (const std::string& e : errors) error += (error.empty() ? "" : "; ") + e;
   if (!board || !errors.empty()) return nullptr;
   return Orvane::Puzzle::GridRollingRules().StateToJson(*board);
+}
+
+// The peg board as PuzzlePeg builds it at its start: the holes' starting pegs and the win count.
+RulesJson PegStart(const Orvane::Puzzle::PuzzlePeg& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::PegBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::PegRules().StateToJson(*board) : RulesJson(nullptr);
 }
 
 template <class Puzzle, class Start>
@@ -399,6 +407,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
       Collect<Orvane::Puzzle::PuzzleGridRolling>(root, shown, Orvane::Puzzle::GridRollingRules::kTypeName,
                                                  GridRollingStart, found);
+      Collect<Orvane::Puzzle::PuzzlePeg>(root, shown, Orvane::Puzzle::PegRules::kTypeName, PegStart, found);
     }
   }
   world.Clear();

@@ -12,6 +12,7 @@
 #include "orvane/puzzle/types/gridrolling/GridRollingRules.h"
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
+#include "orvane/puzzle/types/peg/PegRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
@@ -126,6 +127,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<CollideRules>(false));
     r.Add(std::make_unique<CollideRules>(true));
     r.Add(std::make_unique<GridRollingRules>());
+    r.Add(std::make_unique<PegRules>());
     return r;
   }();
   return registry;

@@ -44,7 +44,9 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
                             "templates/places/E5Weights.json: ", "templates/places/E5CoilBench.json: ",
                             "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
                             "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: ",
-                            "templates/workshop/Scrabble.json: ", "templates/workshop/GridRolling.json: "})
+                            "templates/workshop/Scrabble.json: ",
+                            "templates/workshop/GridRolling.json: ",
+                            "templates/workshop/Peg.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
@@ -61,18 +63,26 @@ TEST(PuzzleLabTest, CheckFailsOnAnUnsolvableTemplate) {
             "one of the 2 reachable states is unsolved\n");
 }
 
-TEST(PuzzleLabTest, CheckFailsOnWeightsOutOfOrderAWireWithoutPointsAndAnObstacleOffTheFloor) {
+// Each misfit fixture and the line the check gives it (the lines come in file order). The game would
+// play the rolling stage without its obstacle; the check fails on it all the same. The lighter weight
+// authored first: the first peg refuses the heavier one, which is then on no peg.
+TEST(PuzzleLabTest, CheckFailsOnEveryMisfit) {
   const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab-misfits"});
   EXPECT_EQ(run.status, PuzzleLab::kUnsolvable);
-  // The game would play the rolling stage without its obstacle; the check fails on it all the same.
-  // The lighter weight authored first: the first peg refuses the heavier one, which is then on no peg.
-  EXPECT_EQ(run.out,
-            "templates/puzzles/BadRolling.json: PuzzleLab/BadRolling/Board: GridRolling: NOT SOLVABLE: its start "
-            "cannot be read: stage 0: obstacle 0 [5, 0] lies off the floor of [3, 1]; it is left out\n"
-            "templates/puzzles/BadWeights.json: PuzzleLab/BadWeights/Board: Hanoi: NOT SOLVABLE: its start cannot be "
-            "read: disk 1 stands on no peg\n"
-            "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be "
-            "read: m_groupPoint holds no points\n");
+  std::vector<std::string> expected = {
+      "templates/puzzles/BadPegs.json: PuzzleLab/BadPegs/Board: Peg: NOT SOLVABLE: no solution: every one of the 1 "
+      "reachable positions is unsolved",
+      "templates/puzzles/BadRolling.json: PuzzleLab/BadRolling/Board: GridRolling: NOT SOLVABLE: its start cannot be "
+      "read: stage 0: obstacle 0 [5, 0] lies off the floor of [3, 1]; it is left out",
+      "templates/puzzles/BadWeights.json: PuzzleLab/BadWeights/Board: Hanoi: NOT SOLVABLE: its start cannot be read: "
+      "disk 1 stands on no peg",
+      "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be read: "
+      "m_groupPoint holds no points",
+  };
+  std::sort(expected.begin(), expected.end());
+  std::string lines;
+  for (const std::string& line : expected) lines += line + "\n";
+  EXPECT_EQ(run.out, lines);
 }
 
 TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {

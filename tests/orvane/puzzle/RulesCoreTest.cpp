@@ -134,9 +134,25 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition",
-                                                        "GridRolling", "Hanoi", "LaserPath", "Letters", "Slider",
-                                                        "StackTokens", "Tetris", "TicTacToe", "WireTracking"}));
+  // Every type of the game, one a line.
+  std::vector<std::string> types = {
+      "Arrange",
+      "Composite",
+      "DragDrop",
+      "DragPosition",
+      "GridRolling",
+      "Hanoi",
+      "LaserPath",
+      "Letters",
+      "Peg",
+      "Slider",
+      "StackTokens",
+      "Tetris",
+      "TicTacToe",
+      "WireTracking",
+  };
+  std::sort(types.begin(), types.end());
+  EXPECT_EQ(registry.Names(), types);
   for (const char* type : {"Hanoi", "TicTacToe", "WireTracking"}) {
     ASSERT_NE(registry.Find(type), nullptr) << type;
     EXPECT_EQ(registry.Find(type)->TypeName(), type);
