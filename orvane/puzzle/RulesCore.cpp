@@ -9,6 +9,7 @@
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
+#include "orvane/puzzle/types/gridboard/GridBoardRules.h"
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
@@ -124,6 +125,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<StackTokensRules>());
     r.Add(std::make_unique<CollideRules>(false));
     r.Add(std::make_unique<CollideRules>(true));
+    r.Add(std::make_unique<GridBoardRules>());
     return r;
   }();
   return registry;

@@ -134,7 +134,7 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition", "Hanoi",
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition", "GridBoard", "Hanoi",
                                                         "LaserPath", "Letters", "Slider", "StackTokens", "Tetris",
                                                         "TicTacToe", "WireTracking"}));
   for (const char* type : {"Hanoi", "TicTacToe", "WireTracking"}) {
