@@ -30,6 +30,7 @@
 #include "orvane/puzzle/types/arrange/ArrangeComponents.h"
 #include "orvane/puzzle/types/collide/CollideComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
+#include "orvane/puzzle/types/gridboard/GridBoardComponents.h"
 #include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
@@ -72,6 +73,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);
+  Orvane::Puzzle::RegisterGridBoardComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

@@ -25,6 +25,8 @@
 #include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/collide/PuzzleDragCollider.h"
+#include "orvane/puzzle/types/gridboard/GridBoardRules.h"
+#include "orvane/puzzle/types/gridboard/PuzzleGridBoard.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -184,6 +186,12 @@ RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& e
     return nullptr;
   }
   return Orvane::Puzzle::SliderRules().StateToJson(board);
+}
+
+// The star chart's cells and pieces as PuzzleGridBoard builds its board, each piece on its start cell.
+RulesJson GridBoardStart(const Orvane::Puzzle::PuzzleGridBoard& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::GridPathBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::GridBoardRules().StateToJson(*board) : RulesJson(nullptr);
 }
 
 template <class Puzzle, class Start>
@@ -385,6 +393,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                  StackTokensStart, found);
       Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
       Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
+      Collect<Orvane::Puzzle::PuzzleGridBoard>(root, shown, Orvane::Puzzle::GridBoardRules::kTypeName, GridBoardStart,
+                                               found);
     }
   }
   world.Clear();
