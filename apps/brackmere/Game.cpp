@@ -31,6 +31,7 @@
 #include "orvane/puzzle/types/collide/CollideComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/gridrolling/GridRollingComponents.h"
+#include "orvane/puzzle/types/gridboard/GridBoardComponents.h"
 #include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/peg/PegComponents.h"
@@ -76,6 +77,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterStackTokensComponents(components);
   Orvane::Puzzle::RegisterGridRollingComponents(components, methods);
   Orvane::Puzzle::RegisterPegComponents(components, methods);
+  Orvane::Puzzle::RegisterGridBoardComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

@@ -27,6 +27,8 @@
 #include "orvane/puzzle/types/collide/PuzzleDragCollider.h"
 #include "orvane/puzzle/types/gridrolling/GridRollingRules.h"
 #include "orvane/puzzle/types/gridrolling/PuzzleGridRolling.h"
+#include "orvane/puzzle/types/gridboard/GridBoardRules.h"
+#include "orvane/puzzle/types/gridboard/PuzzleGridBoard.h"
 #include "orvane/puzzle/types/laser/LaserPathGrid.h"
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
@@ -204,6 +206,12 @@ RulesJson GridRollingStart(const Orvane::Puzzle::PuzzleGridRolling& puzzle, std:
 RulesJson PegStart(const Orvane::Puzzle::PuzzlePeg& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::PegBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::PegRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
+// The star chart's cells and pieces as PuzzleGridBoard builds its board, each piece on its start cell.
+RulesJson GridBoardStart(const Orvane::Puzzle::PuzzleGridBoard& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::GridPathBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::GridBoardRules().StateToJson(*board) : RulesJson(nullptr);
 }
 
 template <class Puzzle, class Start>
@@ -408,6 +416,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleGridRolling>(root, shown, Orvane::Puzzle::GridRollingRules::kTypeName,
                                                  GridRollingStart, found);
       Collect<Orvane::Puzzle::PuzzlePeg>(root, shown, Orvane::Puzzle::PegRules::kTypeName, PegStart, found);
+      Collect<Orvane::Puzzle::PuzzleGridBoard>(root, shown, Orvane::Puzzle::GridBoardRules::kTypeName, GridBoardStart,
+                                               found);
     }
   }
   world.Clear();

@@ -342,6 +342,16 @@ Track GameTheme() {
               60.0 / 72.0, 6, {0.0, 2.0, 3.5, 5.0}, 202);
 }
 
+Track StarStep() {
+  // A star's trail drawn one cell on: a small glass chime, two high bell notes a fifth apart.
+  Track t(0.6, false);
+  t.AddTone(0.0, 0.5, NoteHz(91), 0.45, kBell, {0.002, 0.14, 0.3});
+  t.AddTone(0.05, 0.45, NoteHz(98), 0.28, kBell, {0.002, 0.1, 0.28});
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.55);
+  return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -379,6 +389,7 @@ int main(int argc, char** argv) {
       {"sfx/marble_roll.wav", MarbleRoll},
       {"sfx/peg.wav", Peg},
       {"sfx/peg_reset.wav", PegReset},
+      {"sfx/star_step.wav", StarStep},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -10,6 +10,7 @@
 #include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/gridrolling/GridRollingRules.h"
+#include "orvane/puzzle/types/gridboard/GridBoardRules.h"
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/peg/PegRules.h"
@@ -128,6 +129,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<CollideRules>(true));
     r.Add(std::make_unique<GridRollingRules>());
     r.Add(std::make_unique<PegRules>());
+    r.Add(std::make_unique<GridBoardRules>());
     return r;
   }();
   return registry;

@@ -140,6 +140,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Composite",
       "DragDrop",
       "DragPosition",
+      "GridBoard",
       "GridRolling",
       "Hanoi",
       "LaserPath",
