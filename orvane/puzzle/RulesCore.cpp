@@ -15,6 +15,7 @@
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
 namespace Orvane::Puzzle {
@@ -124,6 +125,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<StackTokensRules>());
     r.Add(std::make_unique<CollideRules>(false));
     r.Add(std::make_unique<CollideRules>(true));
+    r.Add(std::make_unique<LinearMoveRules>());
     return r;
   }();
   return registry;
