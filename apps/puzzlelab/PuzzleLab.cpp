@@ -37,6 +37,8 @@
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
+#include "orvane/puzzle/types/tokenshift/PuzzleObjectLinearMove.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
@@ -184,6 +186,12 @@ RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& e
     return nullptr;
   }
   return Orvane::Puzzle::SliderRules().StateToJson(board);
+}
+
+// The places and tokens as PuzzleObjectLinearMove reads them at its start; any fault of the
+// layout (a connection the game would leave out included) is an unreadable start.
+RulesJson LinearMoveStart(const Orvane::Puzzle::PuzzleObjectLinearMove& puzzle, std::string& error) {
+  return puzzle.AuthoredStart(error);
 }
 
 template <class Puzzle, class Start>
@@ -385,6 +393,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                  StackTokensStart, found);
       Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
       Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
+      Collect<Orvane::Puzzle::PuzzleObjectLinearMove>(root, shown, Orvane::Puzzle::LinearMoveRules::kTypeName,
+                                                      LinearMoveStart, found);
     }
   }
   world.Clear();

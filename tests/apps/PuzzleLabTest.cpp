@@ -44,7 +44,8 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
                             "templates/places/E5Weights.json: ", "templates/places/E5CoilBench.json: ",
                             "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
                             "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: ",
-                            "templates/workshop/Scrabble.json: "})
+                            "templates/workshop/Scrabble.json: ",
+                            "templates/workshop/PrismRails.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
