@@ -66,7 +66,11 @@ TEST(PuzzleLabTest, CheckFailsOnWeightsOutOfOrderAndAWireWithoutPoints) {
   const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab-misfits"});
   EXPECT_EQ(run.status, PuzzleLab::kUnsolvable);
   // The lighter weight authored first: the first peg refuses the heavier one, which is then on no peg.
+  // A rail to a place that does not exist fails the check, though the game plays on without it.
   EXPECT_EQ(run.out,
+            "templates/puzzles/BadRails.json: PuzzleLab/BadRails/Board: LinearMove: NOT SOLVABLE: its start cannot be "
+            "read: place 0 (PuzzleLab/BadRails/Board/P0): m_nextUnitIndex names place 5, but there are 2 places; that "
+            "connection is left out\n"
             "templates/puzzles/BadWeights.json: PuzzleLab/BadWeights/Board: Hanoi: NOT SOLVABLE: its start cannot be "
             "read: disk 1 stands on no peg\n"
             "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be "
