@@ -102,11 +102,11 @@ void PuzzleObjectLinearMove::StartVariant(Core::ISceneStarter& sceneStarter, IPu
 
   const std::string where = "PuzzleObjectLinearMove: " + GetSceneObject()->GetPath() + ": ";
   Layout layout = ReadLayout();
-  for (const std::string& fault : layout.faults) Engine::Log::Error(where + fault);
-  if (!layout.playable) {
-    Engine::Log::Error(where + "the puzzle does not play");
-    return;
-  }
+  // One line a fault; the last of an unplayable layout says so.
+  for (size_t i = 0; i < layout.faults.size(); ++i)
+    Engine::Log::Error(where + layout.faults[i] +
+                       (!layout.playable && i + 1 == layout.faults.size() ? "; the puzzle does not play" : ""));
+  if (!layout.playable) return;
   m_inert = false;
   m_board = std::move(layout.board);
   m_places = FindPlaces();

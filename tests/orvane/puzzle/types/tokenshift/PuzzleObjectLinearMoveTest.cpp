@@ -240,9 +240,9 @@ TEST_F(LinearMoveRails, ALayoutTheTokensCannotStandOnLeavesThePuzzleInert) {
   };
   const std::vector<Fault> faults = {
       {"a token on a place past the places", [](LinearMoveRails& r) { r.a->m_inPlace = 4; },
-       "token 0 (canvas/board/A): m_inPlace names place 4"},
+       "token 0 (canvas/board/A): m_inPlace names place 4, but there are 4 places"},
       {"a token belonging on no place", [](LinearMoveRails& r) { r.b->m_correct = -2; },
-       "token 1 (canvas/board/B): m_correct names place -2"},
+       "token 1 (canvas/board/B): m_correct names place -2, but there are 4 places"},
       {"two tokens on one place", [](LinearMoveRails& r) { r.b->m_inPlace = 0; },
        "tokens 0 and 1 both stand on place 0"},
       {"a place that says it is empty under a token", [](LinearMoveRails& r) { r.places[3]->m_indexObject = -1; },
@@ -258,8 +258,9 @@ TEST_F(LinearMoveRails, ALayoutTheTokensCannotStandOnLeavesThePuzzleInert) {
     log.Clear();
     Start();
     EXPECT_TRUE(puzzle->IsInert());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, f.line));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "the puzzle does not play"));
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, std::string(f.line) + "; the puzzle does not play"))
+        << log.Lines().front().text;
     TapOn(a);
     Frames(10);
     EXPECT_FALSE(puzzle->IsAnimating());
