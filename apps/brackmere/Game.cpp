@@ -39,6 +39,7 @@
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
+#include "orvane/puzzle/types/tokenshift/LinearMoveComponents.h"
 #include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
@@ -78,6 +79,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterGridRollingComponents(components, methods);
   Orvane::Puzzle::RegisterPegComponents(components, methods);
   Orvane::Puzzle::RegisterGridBoardComponents(components);
+  Orvane::Puzzle::RegisterLinearMoveComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

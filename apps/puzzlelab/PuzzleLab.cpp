@@ -43,6 +43,8 @@
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
+#include "orvane/puzzle/types/tokenshift/PuzzleObjectLinearMove.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
@@ -212,6 +214,12 @@ RulesJson PegStart(const Orvane::Puzzle::PuzzlePeg& puzzle, std::string& error) 
 RulesJson GridBoardStart(const Orvane::Puzzle::PuzzleGridBoard& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::GridPathBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::GridBoardRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
+// The places and tokens as PuzzleObjectLinearMove reads them at its start; any fault of the
+// layout (a connection the game would leave out included) is an unreadable start.
+RulesJson LinearMoveStart(const Orvane::Puzzle::PuzzleObjectLinearMove& puzzle, std::string& error) {
+  return puzzle.AuthoredStart(error);
 }
 
 template <class Puzzle, class Start>
@@ -418,6 +426,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzlePeg>(root, shown, Orvane::Puzzle::PegRules::kTypeName, PegStart, found);
       Collect<Orvane::Puzzle::PuzzleGridBoard>(root, shown, Orvane::Puzzle::GridBoardRules::kTypeName, GridBoardStart,
                                                found);
+      Collect<Orvane::Puzzle::PuzzleObjectLinearMove>(root, shown, Orvane::Puzzle::LinearMoveRules::kTypeName,
+                                                      LinearMoveStart, found);
     }
   }
   world.Clear();

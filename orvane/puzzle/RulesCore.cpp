@@ -18,6 +18,7 @@
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
+#include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
 namespace Orvane::Puzzle {
@@ -130,6 +131,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<GridRollingRules>());
     r.Add(std::make_unique<PegRules>());
     r.Add(std::make_unique<GridBoardRules>());
+    r.Add(std::make_unique<LinearMoveRules>());
     return r;
   }();
   return registry;

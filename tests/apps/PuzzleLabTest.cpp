@@ -46,7 +46,8 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
                             "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: ",
                             "templates/workshop/Scrabble.json: ",
                             "templates/workshop/GridRolling.json: ",
-                            "templates/workshop/Peg.json: "})
+                            "templates/workshop/Peg.json: ",
+                            "templates/workshop/PrismRails.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
@@ -64,7 +65,8 @@ TEST(PuzzleLabTest, CheckFailsOnAnUnsolvableTemplate) {
 }
 
 // Each misfit fixture and the line the check gives it (the lines come in file order). The game would
-// play the rolling stage without its obstacle; the check fails on it all the same. The lighter weight
+// play the rolling stage without its obstacle, and the rails without their connection to a place
+// that does not exist; the check fails on them all the same. The lighter weight
 // authored first: the first peg refuses the heavier one, which is then on no peg.
 TEST(PuzzleLabTest, CheckFailsOnEveryMisfit) {
   const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab-misfits"});
@@ -72,12 +74,15 @@ TEST(PuzzleLabTest, CheckFailsOnEveryMisfit) {
   std::vector<std::string> expected = {
       "templates/puzzles/BadPegs.json: PuzzleLab/BadPegs/Board: Peg: NOT SOLVABLE: no solution: every one of the 1 "
       "reachable positions is unsolved",
-      "templates/puzzles/BadRolling.json: PuzzleLab/BadRolling/Board: GridRolling: NOT SOLVABLE: its start cannot be "
-      "read: stage 0: obstacle 0 [5, 0] lies off the floor of [3, 1]; it is left out",
-      "templates/puzzles/BadWeights.json: PuzzleLab/BadWeights/Board: Hanoi: NOT SOLVABLE: its start cannot be read: "
-      "disk 1 stands on no peg",
-      "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be read: "
-      "m_groupPoint holds no points",
+      "templates/puzzles/BadRails.json: PuzzleLab/BadRails/Board: LinearMove: NOT SOLVABLE: its start cannot be "
+      "read: place 0 (PuzzleLab/BadRails/Board/P0): m_nextUnitIndex names place 5, but there are 2 places; that "
+      "connection is left out",
+      "templates/puzzles/BadRolling.json: PuzzleLab/BadRolling/Board: GridRolling: NOT SOLVABLE: its start cannot "
+      "be read: stage 0: obstacle 0 [5, 0] lies off the floor of [3, 1]; it is left out",
+      "templates/puzzles/BadWeights.json: PuzzleLab/BadWeights/Board: Hanoi: NOT SOLVABLE: its start cannot be "
+      "read: disk 1 stands on no peg",
+      "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be "
+      "read: m_groupPoint holds no points",
   };
   std::sort(expected.begin(), expected.end());
   std::string lines;

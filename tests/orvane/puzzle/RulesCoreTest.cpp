@@ -145,6 +145,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Hanoi",
       "LaserPath",
       "Letters",
+      "LinearMove",
       "Peg",
       "Slider",
       "StackTokens",
