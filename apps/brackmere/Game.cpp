@@ -32,6 +32,7 @@
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
+#include "orvane/puzzle/types/peg/PegComponents.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
@@ -72,6 +73,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);
+  Orvane::Puzzle::RegisterPegComponents(components, methods);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

@@ -29,6 +29,8 @@
 #include "orvane/puzzle/types/laser/LaserPathMover.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
+#include "orvane/puzzle/types/peg/PegRules.h"
+#include "orvane/puzzle/types/peg/PuzzlePeg.h"
 #include "orvane/puzzle/types/stacktokens/PuzzleStackTokens.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
@@ -184,6 +186,12 @@ RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& e
     return nullptr;
   }
   return Orvane::Puzzle::SliderRules().StateToJson(board);
+}
+
+// The peg board as PuzzlePeg builds it at its start: the holes' starting pegs and the win count.
+RulesJson PegStart(const Orvane::Puzzle::PuzzlePeg& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::PegBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::PegRules().StateToJson(*board) : RulesJson(nullptr);
 }
 
 template <class Puzzle, class Start>
@@ -385,6 +393,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                  StackTokensStart, found);
       Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
       Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
+      Collect<Orvane::Puzzle::PuzzlePeg>(root, shown, Orvane::Puzzle::PegRules::kTypeName, PegStart, found);
     }
   }
   world.Clear();

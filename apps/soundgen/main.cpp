@@ -245,6 +245,35 @@ Track WireReset() {
   return t;
 }
 
+Track Peg() {
+  // A turned wooden peg set into its hole: a short hollow knock of hardwood, bright at its start.
+  Track t(0.25, false);
+  t.AddTone(0.0, 0.2, 780.0, 0.5, {{1.0, 1.0}, {2.7, 0.22}, {4.9, 0.06}}, {0.001, 0.03, 0.04});
+  t.AddTone(0.0, 0.12, 240.0, 0.45, kHollow, {0.001, 0.025, 0.03});
+  Noise noise(47);
+  t.AddNoise(0.0, 0.03, 0.3, {0.001, 0.005, 0.01}, 5000.0, 2600.0, 800.0, noise);
+  t.FadeOutEnd(0.02);
+  t.Normalise(0.65);
+  return t;
+}
+
+Track PegReset() {
+  // The pegs put back in their holes in a quick run of knocks, each a little lower and softer.
+  Track t(0.75, false);
+  Noise noise(53);
+  double at = 0.0, pitch = 900.0, level = 0.5;
+  for (int i = 0; i < 7; ++i) {
+    t.AddTone(at, 0.14, pitch, level, {{1.0, 1.0}, {2.7, 0.2}}, {0.001, 0.025, 0.03});
+    t.AddNoise(at, 0.025, level * 0.5, {0.001, 0.004, 0.008}, 4500.0, 2400.0, 700.0, noise);
+    at += 0.07 + 0.012 * i;
+    pitch *= 0.94;
+    level *= 0.88;
+  }
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.6);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -333,6 +362,8 @@ int main(int argc, char** argv) {
       {"sfx/clunk.wav", Clunk},
       {"sfx/weight_drop.wav", WeightDrop},
       {"sfx/wire_reset.wav", WireReset},
+      {"sfx/peg.wav", Peg},
+      {"sfx/peg_reset.wav", PegReset},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -11,6 +11,7 @@
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
+#include "orvane/puzzle/types/peg/PegRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
@@ -124,6 +125,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<StackTokensRules>());
     r.Add(std::make_unique<CollideRules>(false));
     r.Add(std::make_unique<CollideRules>(true));
+    r.Add(std::make_unique<PegRules>());
     return r;
   }();
   return registry;

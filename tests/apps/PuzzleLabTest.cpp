@@ -44,7 +44,7 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
                             "templates/places/E5Weights.json: ", "templates/places/E5CoilBench.json: ",
                             "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
                             "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: ",
-                            "templates/workshop/Scrabble.json: "})
+                            "templates/workshop/Scrabble.json: ", "templates/workshop/Peg.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
@@ -61,11 +61,14 @@ TEST(PuzzleLabTest, CheckFailsOnAnUnsolvableTemplate) {
             "one of the 2 reachable states is unsolved\n");
 }
 
-TEST(PuzzleLabTest, CheckFailsOnWeightsOutOfOrderAndAWireWithoutPoints) {
+TEST(PuzzleLabTest, CheckFailsOnPegsThatCannotMeetWeightsOutOfOrderAndAWireWithoutPoints) {
   const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab-misfits"});
   EXPECT_EQ(run.status, PuzzleLab::kUnsolvable);
-  // The lighter weight authored first: the first peg refuses the heavier one, which is then on no peg.
+  // Two pegs with no peg between them to jump over. The lighter weight authored first: the first
+  // peg refuses the heavier one, which is then on no peg.
   EXPECT_EQ(run.out,
+            "templates/puzzles/BadPegs.json: PuzzleLab/BadPegs/Board: Peg: NOT SOLVABLE: no solution: every one of "
+            "the 1 reachable positions is unsolved\n"
             "templates/puzzles/BadWeights.json: PuzzleLab/BadWeights/Board: Hanoi: NOT SOLVABLE: its start cannot be "
             "read: disk 1 stands on no peg\n"
             "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be "
