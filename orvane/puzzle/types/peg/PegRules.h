@@ -27,10 +27,12 @@ class PegRules final : public TypedRulesCore<PegBoard, PegBoard::Move> {
   RulesOutcome<PegBoard> ApplyTo(const PegBoard& board, const PegBoard::Move& move) const override;
   bool IsSolvedState(const PegBoard& board) const override { return board.IsSolved(); }
 
-  // A depth-first search that remembers the positions from which no solution follows: a triangle
-  // of fifteen holes has too many positions for the shared breadth-first search over JSON. Every
-  // jump takes one peg off, so every solution has as many moves as there are pegs above the win
-  // count, and the first one found is a shortest one. Looks at `bound` positions at most.
+  // A depth-first search that remembers the positions from which no solution follows. The shared
+  // breadth-first search over JSON looks at every position before the last jump: some 4,500 on
+  // fifteen holes (a thousand times slower, see bench/peg_search_bench), a million on six rows,
+  // past its bound. Every jump takes one peg off, so every solution has as many moves as there are
+  // pegs above the win count, and the first one found is a shortest one. Looks at `bound`
+  // positions at most.
   RulesSolution Solve(const RulesJson& state, size_t bound = kDefaultBound) const override;
 };
 
