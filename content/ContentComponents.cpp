@@ -9,6 +9,7 @@
 #include "content/M13Screen.h"
 #include "content/M16Screen.h"
 #include "content/MN7Screen.h"
+#include "content/PlaceMusic.h"
 #include "content/TreeScreen.h"
 #include "content/SceneLoader.h"
 #include "content/WorkshopPlace.h"
@@ -35,6 +36,7 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<MN7Screen>("MN7Screen");
   components.Register<LighthouseLight>("LighthouseLight");
   components.Register<LighthouseText>("LighthouseText");
+  components.Register<PlaceMusic>("PlaceMusic");
   methods.Register<SceneLoader>("SceneLoader", "Load", &SceneLoader::Load);
 }
 

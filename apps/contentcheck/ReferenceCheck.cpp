@@ -94,7 +94,7 @@ void ReferenceCheck::Run(const ContentSet& content, Findings& findings) const {
           findings.Add(file, site.objectPath, "template " + text + " does not exist");
         else if (IsSoundKey(key) && !content.Exists("audio/sfx/" + text + ".wav"))
           findings.Add(file, site.objectPath, "sound " + text + " is not one the sound generator writes");
-        else if (key == "m_name" && type == "BgmManager" && !content.Exists("audio/music/" + text + ".wav"))
+        else if (key == "m_name" && (type == "BgmManager" || type == "PlaceMusic") && !content.Exists("audio/music/" + text + ".wav"))
           findings.Add(file, site.objectPath, "music " + text + " is not one the sound generator writes");
         else if (key == "m_sceneId" && !sceneIds.count(text))
           findings.Add(file, site.objectPath, "scene id " + text + " has no place record");

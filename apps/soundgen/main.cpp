@@ -352,6 +352,18 @@ Track StarStep() {
   return t;
 }
 
+Track ParlourTheme() {
+  // The keeper's evenings in the parlour: a slow waltz in G major, 100 beats a minute, two bars of
+  // three to a chord, a pluck on every beat: G, Em, C, D, C, D back round to G; 21.6 s.
+  return Loop({{43, {55, 59, 62, 66}, {67, 71, 74, 78, 79}},
+               {40, {55, 59, 62, 64}, {64, 67, 71, 74, 76}},
+               {36, {55, 60, 64, 67}, {60, 64, 67, 72, 76}},
+               {38, {54, 57, 60, 62}, {62, 66, 69, 72, 74}},
+               {36, {52, 55, 60, 64}, {64, 67, 72, 76, 79}},
+               {38, {54, 57, 62, 66}, {66, 69, 72, 74, 78}}},
+              0.6, 6, {0.0, 1.0, 2.0, 3.0, 4.0, 5.0}, 303);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -392,6 +404,7 @@ int main(int argc, char** argv) {
       {"sfx/star_step.wav", StarStep},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
+      {"music/parlour_theme.wav", ParlourTheme},
   };
   for (const Output& output : outputs) {
     std::string error;

@@ -185,6 +185,14 @@ const Breakage kBreakages[] = {
               [](Json& y) { Component(y, "Gate", "PCStateNavigator")["m_onSolvedEv"]["m_sceneId"] = "e9"; });
      },
      {"templates/places/E1Yard.json: E1Yard/Gate: scene id e9 has no place record"}},
+    {"unknown_place_tune",
+     [](const AssetsCopy& c) {
+       c.Edit("templates/places/E7Parlour.json", [](Json& p) {
+         for (Json& component : p["components"])
+           if (component["type"] == "PlaceMusic") component["m_bgm"]["m_name"] = "waltz";
+       });
+     },
+     {"templates/places/E7Parlour.json: E7Parlour: music waltz is not one the sound generator writes"}},
     {"puzzle_without_hint",
      [](const AssetsCopy& c) {
        c.Edit("templates/places/E1Yard.json", [](Json& y) {

@@ -227,7 +227,8 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
     // Every hint of chapter one has been passed; chapter two's lie ahead.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20"],"m_lastHintUsed":""})");
+              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25"],)"
+              R"("m_lastHintUsed":""})");
 
     const struct {
       const char* place;
@@ -309,8 +310,9 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"},{"m_id":"recipe"},{"m_id":"music"}],)"
               R"("m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
-    // Every hint up to the kitchen's parlour door has been passed.
-    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":[],"m_lastHintUsed":""})");
+    // Every hint up to the kitchen's parlour door has been passed; those of the later places lie ahead.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"),
+              R"({"m_hintId":["hint21","hint22","hint23","hint24","hint25"],"m_lastHintUsed":""})");
     // The hall's small door and the desk drawer, then every puzzleable of the workshop and the kitchen;
     // none of the four places keeps one unsolved.
     const struct {
@@ -373,6 +375,41 @@ TEST(GameProgram, KitchenReplayLightsTheStoveSpellsTheLockAndTheSlateAndASecondR
     const auto again = RunGame("--headless --replay " + replays + "kitchen-again.txt" + common);
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(ReadText(data / "e6.txt"), e6);
+  }
+}
+
+// The parlour played from a save that stands in the kitchen with the parlour key in the bag, on every
+// screen shape: the key opens the door and the way through leads in, the games table is played down to
+// one peg and its drawer's key taken, and the way back leads to the kitchen; a second run finds the
+// door open and the table solved, and leaves the records as they were.
+TEST(GameProgram, ParlourReplayOpensTheDoorSolvesTheGamesTableAndWalksBackAndASecondRunFindsItSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "parlour", data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "parlour.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e6"})");
+    const std::string e6 = ReadText(data / "e6.txt");
+    EXPECT_NE(e6.find(R"({"m_id":"e6_parlour_door","m_hasSolved":true,"tags":["parlour_key"]})"), std::string::npos) << e6;
+    const std::string e7 = ReadText(data / "e7.txt");
+    for (const char* id : {"peg", "e7_games_reward"}) EXPECT_EQ(SolvedIn(e7, id), 1) << id << "\n" << e7;
+    // The key went into the door; the music box key waits in the bag for the music box.
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"music_box_key","m_extraLife":0}]})");
+    const std::string hints = ReadText(data / "hintdata.txt");
+    for (const char* passed : {"\"hint20\"", "\"hint24\"", "\"hint25\""})
+      EXPECT_EQ(hints.find(passed), std::string::npos) << passed << "\n" << hints;
+    EXPECT_NE(ReadText(data / "mapdata.txt").find(R"("e7")"), std::string::npos);
+
+    const auto again = RunGame("--headless --replay " + replays + "parlour-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e6.txt"), e6);
+    EXPECT_EQ(ReadText(data / "e7.txt"), e7);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"music_box_key","m_extraLife":0}]})");
   }
 }
 

@@ -148,7 +148,7 @@ TEST_F(GameAudio, TheTemplateGivesAMusicManagerAndAPoolOfEightEffectSlotsWithEve
                                                "plate", "slide", "spark", "star_step", "success", "switch", "tap",
                                                "tune_bead", "tune_cab", "tune_face", "weight_drop", "wire_reset",
                                                "wrong_item"}));
-  EXPECT_EQ(music, (std::vector<std::string>{"game_theme", "menu_theme"}));
+  EXPECT_EQ(music, (std::vector<std::string>{"game_theme", "menu_theme", "parlour_theme"}));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

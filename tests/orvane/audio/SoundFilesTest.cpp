@@ -115,7 +115,8 @@ TEST(SoundFiles, EveryEffectIsAShortAudibleMonoWavThatStartsAndEndsInSilence) {
 }
 
 TEST(SoundFiles, MusicLoopsFitTheBudgetAndJoinEndToStartWithoutAJump) {
-  for (const Expected& e : {Expected{"music/menu_theme.wav", 16.0, 30.0}, Expected{"music/game_theme.wav", 16.0, 30.0}}) {
+  for (const Expected& e : {Expected{"music/menu_theme.wav", 16.0, 30.0}, Expected{"music/game_theme.wav", 16.0, 30.0},
+                            Expected{"music/parlour_theme.wav", 16.0, 30.0}}) {
     SCOPED_TRACE(e.path);
     const Wav wav = ReadWav(kAudio + e.path);
     ExpectPlausible(wav, e);
