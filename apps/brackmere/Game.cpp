@@ -38,6 +38,7 @@
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
+#include "orvane/puzzle/types/swap/SwapComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveComponents.h"
 #include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
@@ -80,6 +81,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterPegComponents(components, methods);
   Orvane::Puzzle::RegisterGridBoardComponents(components);
   Orvane::Puzzle::RegisterLinearMoveComponents(components);
+  Orvane::Puzzle::RegisterSwapComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

@@ -41,6 +41,9 @@
 #include "orvane/puzzle/types/letters/PuzzleScrabble.h"
 #include "orvane/puzzle/types/slider/PuzzleSlider.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
+#include "orvane/puzzle/types/swap/PuzzleSwapOrder.h"
+#include "orvane/puzzle/types/swap/PuzzleSwapping.h"
+#include "orvane/puzzle/types/swap/SwapRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
@@ -220,6 +223,12 @@ RulesJson GridBoardStart(const Orvane::Puzzle::PuzzleGridBoard& puzzle, std::str
 // layout (a connection the game would leave out included) is an unreadable start.
 RulesJson LinearMoveStart(const Orvane::Puzzle::PuzzleObjectLinearMove& puzzle, std::string& error) {
   return puzzle.AuthoredStart(error);
+}
+
+// The swap puzzles as their pieces author them, each on its own place.
+RulesJson SwapStart(const Orvane::Puzzle::PuzzleSwapBase& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::SwapBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::SwapRules(board->m_goal).StateToJson(*board) : RulesJson();
 }
 
 template <class Puzzle, class Start>
@@ -428,6 +437,22 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                found);
       Collect<Orvane::Puzzle::PuzzleObjectLinearMove>(root, shown, Orvane::Puzzle::LinearMoveRules::kTypeName,
                                                       LinearMoveStart, found);
+      Collect<Orvane::Puzzle::PuzzleSwapOrder>(root, shown, Orvane::Puzzle::SwapRules::kSwapOrderName, SwapStart, found);
+      // A shuffled swapping puzzle is proved from every start it deals, dealt as the puzzle deals it.
+      for (Orvane::Puzzle::PuzzleSwapping* puzzle :
+           root->GetComponents<Orvane::Puzzle::PuzzleSwapping>(Engine::Search::All)) {
+        PlacedPuzzle placed{shown + ": " + puzzle->GetSceneObject()->GetPath(), Orvane::Puzzle::SwapRules::kSwappingName,
+                            nullptr, {}, {}};
+        placed.start = SwapStart(*puzzle, placed.error);
+        const Orvane::Puzzle::SwapRules rules(Orvane::Puzzle::SwapBoard::Goal::Places);
+        if (const std::optional<Orvane::Puzzle::SwapBoard> board = rules.StateFromJson(placed.start).value;
+            board && puzzle->m_randomizeAtStart)
+          for (int seed = 0; seed < kDealtSeeds; ++seed) {
+            Engine::Random random(static_cast<uint64_t>(seed));
+            placed.dealt.push_back(rules.StateToJson(Orvane::Puzzle::PuzzleSwapping::DealStart(*board, random)));
+          }
+        found.push_back(std::move(placed));
+      }
     }
   }
   world.Clear();

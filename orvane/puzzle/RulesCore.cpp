@@ -17,6 +17,7 @@
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
+#include "orvane/puzzle/types/swap/SwapRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
@@ -132,6 +133,8 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<PegRules>());
     r.Add(std::make_unique<GridBoardRules>());
     r.Add(std::make_unique<LinearMoveRules>());
+    r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Places));
+    r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Ring));
     return r;
   }();
   return registry;

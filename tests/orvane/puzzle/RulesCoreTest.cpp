@@ -149,6 +149,8 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Peg",
       "Slider",
       "StackTokens",
+      "SwapOrder",
+      "Swapping",
       "Tetris",
       "TicTacToe",
       "WireTracking",
