@@ -134,9 +134,9 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition", "Hanoi",
-                                                        "LaserPath", "Letters", "Slider", "StackTokens", "Tetris",
-                                                        "TicTacToe", "WireTracking"}));
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "BrackmereSlideGrid", "Composite", "DragDrop",
+                                                        "DragPosition", "Hanoi", "LaserPath", "Letters", "SlideGrid",
+                                                        "Slider", "StackTokens", "Tetris", "TicTacToe", "WireTracking"}));
   for (const char* type : {"Hanoi", "TicTacToe", "WireTracking"}) {
     ASSERT_NE(registry.Find(type), nullptr) << type;
     EXPECT_EQ(registry.Find(type)->TypeName(), type);
