@@ -2,6 +2,7 @@
 // and the shortest-solution search over a kept tree of the states around the solved order.
 #include "orvane/puzzle/types/slidegrid/SlideGridRules.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 
@@ -39,36 +40,33 @@ bool IsCell(const RulesJson& json, size_t size) {
          json[1].get<int64_t>() <= 1000;
 }
 
-// A grid as text, one character a cell after its two sides: 0 for a gap of the sliding kind,
-// otherwise 1 + the index of the cell the tile belongs on, with the top bit for a wrapping gap.
-std::string KeyOf(const SlideGridBoard& board, bool wrap) {
-  std::string key;
-  key.reserve(board.Tiles().size() + 2);
-  key.push_back(static_cast<char>(board.Rows()));
-  key.push_back(static_cast<char>(board.Cols()));
-  for (const SlideTile& tile : board.Tiles()) {
-    if (tile.m_isEmpty && !wrap) {
-      key.push_back('\0');
-      continue;
-    }
-    const int32_t code = 1 + board.IndexOf(tile.m_row, tile.m_col) + (tile.m_isEmpty ? 0x80 : 0);
-    key.push_back(static_cast<char>(code));
+// The most cells a grid may have for the kept search: each cell takes five bits of a key.
+constexpr size_t kKeyedCells = 12;
+
+// A grid's tiles as a number, five bits a cell from the lowest: 0 for a gap of the sliding kind,
+// otherwise 1 + the index of the cell the tile belongs on, and 16 more for a wrapping gap.
+uint64_t KeyOf(const SlideGridBoard& board, bool wrap) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < board.Tiles().size(); ++i) {
+    const SlideTile& tile = board.Tiles()[i];
+    if (tile.m_isEmpty && !wrap) continue;
+    const auto code = static_cast<uint64_t>(1 + board.IndexOf(tile.m_row, tile.m_col) + (tile.m_isEmpty ? 16 : 0));
+    key |= code << (5 * i);
   }
   return key;
 }
 
-SlideGridBoard BoardOf(const std::string& key) {
-  const int32_t rows = static_cast<unsigned char>(key[0]), cols = static_cast<unsigned char>(key[1]);
+SlideGridBoard BoardOf(uint64_t key, int32_t rows, int32_t cols) {
   std::vector<SlideTile> tiles;
-  tiles.reserve(key.size() - 2);
-  for (size_t i = 2; i < key.size(); ++i) {
-    const int32_t code = static_cast<unsigned char>(key[i]);
+  tiles.reserve(static_cast<size_t>(rows * cols));
+  for (int32_t i = 0; i < rows * cols; ++i, key >>= 5) {
+    const auto code = static_cast<int32_t>(key & 31);
     if (code == 0) {
       tiles.push_back({0, 0, true});
       continue;
     }
-    const int32_t cell = (code & 0x7f) - 1;
-    tiles.push_back({cell / cols, cell % cols, (code & 0x80) != 0});
+    const int32_t cell = (code & 15) - 1;
+    tiles.push_back({cell / cols, cell % cols, (code & 16) != 0});
   }
   return SlideGridBoard(rows, cols, std::move(tiles));
 }
@@ -78,8 +76,8 @@ SlideGridBoard BoardOf(const std::string& key) {
 // The states found from the solved order so far, each with the state it was first reached from
 // (the solved order with itself), and the states still to look beyond, nearest first.
 struct SlideGridRules::Tree {
-  std::unordered_map<std::string, std::string> parent;
-  std::deque<std::string> frontier;
+  std::unordered_map<uint64_t, uint64_t> parent;
+  std::deque<uint64_t> frontier;
   size_t expanded = 0;
 };
 
@@ -175,8 +173,10 @@ SlideGridRules::Line SlideGridRules::LineOf(const SlideGridBoard& board, const S
 template <class Fn>
 void SlideGridRules::ForEachMove(const SlideGridBoard& board, Fn&& fn) const {
   const auto offer = [&](const SlideGridDrag& drag) {
-    // A line of one tile (a dragged gap, a row of one) changes nothing.
-    if (std::vector<int32_t> cells = LineOf(board, drag).cells; cells.size() > 1) fn(drag, cells);
+    // The lines LineOf gives, without its reasons for the refused ones (the search asks often). A
+    // line of one tile (a dragged gap, a row of one) changes nothing.
+    const std::vector<int32_t> cells = m_wrap ? board.WrapLine(drag) : board.SlideLine(drag);
+    if (cells.size() > 1) fn(drag, cells);
   };
   if (m_wrap) {
     for (int32_t row = 0; row < board.Rows(); ++row)
@@ -220,20 +220,24 @@ RulesSolution SlideGridRules::Solve(const RulesJson& state, size_t bound) const 
     undoable = true;
     for (const SlideTile& tile : start.Tiles()) undoable = undoable && !tile.m_isEmpty;
   }
-  // A gap in a turning row stops the turn short, and the drag back does not undo it.
-  if (!undoable) return RulesCore::Solve(*canonical.value, bound);
+  // A gap in a turning row stops the turn short, and the drag back does not undo it. A grid too
+  // large for a key is searched forwards too (within the bound, it cannot be searched whole).
+  if (!undoable || start.Tiles().size() > kKeyedCells) return RulesCore::Solve(*canonical.value, bound);
   if (IsSolvedState(start)) return {true, {}, 1, {}};
 
-  const std::string goalKey = KeyOf(start.SolvedOrder(m_wrap), m_wrap);
-  const std::string startKey = KeyOf(start, m_wrap);
+  const int32_t rows = start.Rows(), cols = start.Cols();
+  const uint64_t goalKey = KeyOf(start.SolvedOrder(m_wrap), m_wrap);
+  const uint64_t startKey = KeyOf(start, m_wrap);
+  const std::string treeKey = std::to_string(rows) + "x" + std::to_string(cols) + ":" + std::to_string(goalKey);
   std::lock_guard<std::mutex> lock(m_treesMutex);
-  auto found = m_trees.find(goalKey);
+  auto found = m_trees.find(treeKey);
   if (found == m_trees.end()) {
     if (m_trees.size() >= kKeptTrees) m_trees.clear();
     auto fresh = std::make_unique<Tree>();
+    fresh->parent.reserve(std::min(bound, kDefaultBound) + 1);
     fresh->parent.emplace(goalKey, goalKey);
     fresh->frontier.push_back(goalKey);
-    found = m_trees.emplace(goalKey, std::move(fresh)).first;
+    found = m_trees.emplace(treeKey, std::move(fresh)).first;
   }
   Tree& tree = *found->second;
   while (!tree.parent.count(startKey)) {
@@ -242,22 +246,22 @@ RulesSolution SlideGridRules::Solve(const RulesJson& state, size_t bound) const 
               "no solution: the solved order cannot be reached from this start (none of the " +
                   std::to_string(tree.parent.size()) + " states it can be reached from is this one)"};
     if (tree.expanded >= bound) return {false, {}, tree.expanded, "no solution within " + std::to_string(bound) + " states"};
-    const std::string key = std::move(tree.frontier.front());
+    const uint64_t key = tree.frontier.front();
     tree.frontier.pop_front();
     ++tree.expanded;
-    const SlideGridBoard board = BoardOf(key);
+    const SlideGridBoard board = BoardOf(key, rows, cols);
     ForEachMove(board, [&](const SlideGridDrag&, const std::vector<int32_t>& cells) {
       SlideGridBoard next = board;
       next.Shift(cells);
-      std::string nextKey = KeyOf(next, m_wrap);
-      if (tree.parent.emplace(nextKey, key).second) tree.frontier.push_back(std::move(nextKey));
+      const uint64_t nextKey = KeyOf(next, m_wrap);
+      if (tree.parent.emplace(nextKey, key).second) tree.frontier.push_back(nextKey);
     });
   }
   // Back up the tree: each state was reached by a drag from its parent, so a drag leads back.
   RulesSolution solution{true, {}, tree.expanded, {}};
-  for (std::string at = startKey; at != goalKey;) {
-    const std::string& up = tree.parent.at(at);
-    const SlideGridBoard board = BoardOf(at);
+  for (uint64_t at = startKey; at != goalKey;) {
+    const uint64_t up = tree.parent.at(at);
+    const SlideGridBoard board = BoardOf(at, rows, cols);
     bool stepped = false;
     ForEachMove(board, [&](const SlideGridDrag& move, const std::vector<int32_t>& cells) {
       SlideGridBoard next = board;
