@@ -35,6 +35,7 @@
 #include "orvane/puzzle/types/letters/PuzzleScrabble.h"
 #include "orvane/puzzle/types/slider/PuzzleSlider.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
+#include "orvane/puzzle/types/slidegrid/SlideGridBase.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
@@ -184,6 +185,24 @@ RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& e
     return nullptr;
   }
   return Orvane::Puzzle::SliderRules().StateToJson(board);
+}
+
+// Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
+// start, and the starts proved are those the puzzle deals from the seeds, by its own deal.
+void CollectSlideGrids(Engine::SceneObject* root, const std::string& file, std::vector<PlacedPuzzle>& found) {
+  for (Orvane::Puzzle::SlideGridBase* grid : root->GetComponents<Orvane::Puzzle::SlideGridBase>(Engine::Search::All)) {
+    const Orvane::Puzzle::SlideGridRules& rules = grid->Rules();
+    PlacedPuzzle placed{file + ": " + grid->GetSceneObject()->GetPath(), rules.TypeName(), nullptr, {}, {}};
+    const Orvane::Puzzle::SlideGridBoard authored = grid->AuthoredBoard(placed.error);
+    if (placed.error.empty()) {
+      placed.start = rules.StateToJson(authored);
+      for (int seed = 0; seed < kDealtSeeds; ++seed) {
+        Engine::Random random(static_cast<uint64_t>(seed));
+        placed.dealt.push_back(rules.StateToJson(rules.Deal(authored, random)));
+      }
+    }
+    found.push_back(std::move(placed));
+  }
 }
 
 template <class Puzzle, class Start>
@@ -385,6 +404,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                  StackTokensStart, found);
       Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
       Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
+      CollectSlideGrids(root, shown, found);
     }
   }
   world.Clear();
