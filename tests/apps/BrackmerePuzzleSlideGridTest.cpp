@@ -128,6 +128,8 @@ TEST_F(MosaicRows, ADragThatEndsWithoutMovementTurnsNothing) {
   trigger->OnEndDrag(Engine::PointerEventData{});
   Frames(2);
   EXPECT_FALSE(puzzle->IsSliding());
+  EXPECT_FALSE(puzzle->ProcessSlide(*units[5], Orvane::UI::SwipeEventData{}));
+  Frames(2);
   EXPECT_EQ(Playing(), 0);
   EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 0, 4, 5, 6, 7}));
 }

@@ -199,7 +199,14 @@ TEST_F(SlideGrid, ADragThatEndsWithoutMovementIsRefused) {
   Up(from + kLeft);
   Frames(2);
   EXPECT_FALSE(puzzle->IsSliding());
+  // Told directly: a report that did not move, and none at all.
+  Orvane::UI::SwipeEventData still;
+  still.Delta = {0, 0};
+  EXPECT_FALSE(puzzle->ProcessSlide(*units[7], still));
+  EXPECT_FALSE(puzzle->ProcessSlide(*units[7], Orvane::UI::SwipeEventData{}));
+  Frames(2);
   EXPECT_EQ(Playing(), 0);
+  EXPECT_EQ(Order(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 7}));
 }
 
 TEST(SlideGridNoReport, ADragWithoutAnyReportDoesNotReuseTheLastDragsReport) {
