@@ -39,6 +39,7 @@
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/swap/SwapComponents.h"
+#include "orvane/puzzle/types/slidegrid/SlideGridComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveComponents.h"
 #include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
@@ -74,6 +75,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterArrangeComponents(components);
   Orvane::Puzzle::RegisterLetterComponents(components);
   Orvane::Puzzle::RegisterSliderComponents(components);
+  Orvane::Puzzle::RegisterSlideGridComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);

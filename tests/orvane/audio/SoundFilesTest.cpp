@@ -104,7 +104,9 @@ TEST(SoundFiles, EveryEffectIsAShortAudibleMonoWavThatStartsAndEndsInSilence) {
                             Expected{"sfx/marble_roll.wav", 0.3, 1.0},
                             Expected{"sfx/peg.wav", 0.1, 1.0},
                             Expected{"sfx/peg_reset.wav", 0.3, 1.5},
-                            Expected{"sfx/star_step.wav", 0.1, 1.0}}) {
+                            Expected{"sfx/star_step.wav", 0.1, 1.0},
+                            Expected{"sfx/tile_slide.wav", 0.2, 1.0},
+                            Expected{"sfx/stone_slide.wav", 0.3, 1.5}}) {
     SCOPED_TRACE(e.path);
     const Wav wav = ReadWav(kAudio + e.path);
     ExpectPlausible(wav, e);

@@ -137,6 +137,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   // Every type of the game, one a line.
   std::vector<std::string> types = {
       "Arrange",
+      "BrackmereSlideGrid",
       "Composite",
       "DragDrop",
       "DragPosition",
@@ -147,6 +148,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Letters",
       "LinearMove",
       "Peg",
+      "SlideGrid",
       "Slider",
       "StackTokens",
       "SwapOrder",
