@@ -3,11 +3,18 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "engine/platform/Random.h"
 #include "orvane/puzzle/RulesCore.h"
 
 namespace Orvane::Puzzle {
+
+// A generator for dealing one puzzle's start: seeded from the game's generator as it stands,
+// without drawing from it, and from the puzzle's id. A shuffled puzzle added to a place so leaves
+// what the rest of the game draws (and every replay of it) as it was, and two puzzles do not deal
+// alike; the same seed still deals the same start.
+Engine::Random DealerFor(Engine::Random game, const std::string& puzzleId);
 
 // Plays `moves` legal moves drawn from `random`, starting at `solved`. Moves the rules refuse are
 // drawn again in their place (up to as many again). Where the walk ends solved it goes on, for at

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "orvane/audio/SfxManager.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
+#include "orvane/puzzle/RulesDeal.h"
 #include "orvane/puzzle/PuzzleableData.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridUnit.h"
 
@@ -78,13 +79,6 @@ void SlideGridBase::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableC
   }
   Arrange(order);
   WriteRecord();
-}
-
-Engine::Random SlideGridBase::DealerFor(Engine::Random game, const std::string& id) {
-  // FNV-1a, the same with every compiler.
-  uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : id) hash = (hash ^ c) * 1099511628211ull;
-  return Engine::Random(game.NextBits() ^ hash);
 }
 
 std::vector<int32_t> SlideGridBase::UnitsFor(const SlideGridBoard& board) const {
