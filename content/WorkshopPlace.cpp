@@ -1,11 +1,15 @@
 #include "content/WorkshopPlace.h"
 
+#include <algorithm>
+
 #include "content/LocalizedText.h"
 #include "content/WorkshopData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "orvane/puzzle/PuzzleEntity.h"
 #include "orvane/puzzle/PuzzleEntityContainer.h"
 #include "orvane/serialization/JsonDataSerializer.h"
@@ -41,12 +45,21 @@ void WorkshopPlace::InitSceneController(Orvane::Core::ISceneStarter& sceneStarte
 
 void WorkshopPlace::ShowMarks() {
   if (!m_marks) return;
+  int shown = 0;
   for (const auto& mark : m_marks->Children()) {
     bool solved = false;
     for (const auto& entity : m_records)
       if (const Orvane::Puzzle::PuzzleableData* p = entity.GetPuzzleable(mark->GetName())) solved |= p->m_hasSolved;
     mark->SetActive(solved);
+    shown += solved ? 1 : 0;
   }
+  // The grid centres its rows in the badges' box: the box is made as tall as the rows, so that from
+  // its corner it grows down into the screen as badges come, rather than past the screen's edge.
+  const auto* grid = m_marks->GetComponent<Engine::GridLayout>();
+  Engine::RectTransform* rect = m_marks->GetRect();
+  if (!grid || !rect || shown == 0) return;
+  const int rows = (shown + std::max(1, grid->m_columns) - 1) / std::max(1, grid->m_columns);
+  rect->m_sizeDelta.y = rows * grid->m_cellSize.y + (rows - 1) * grid->m_spacing.y;
 }
 
 void WorkshopPlace::UpdateSceneController(float dt) {
