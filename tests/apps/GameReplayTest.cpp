@@ -61,6 +61,21 @@ void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(fi
 // The screens the game's long replays must pass on: 16:9, 4:3 and two wide phones (20:9, 21:9).
 constexpr const char* kScreenSizes[] = {"1920x1080", "1440x1080", "2400x1080", "2560x1080"};
 
+// The hall's close-ups that give what the later chapters need; chapter one and two leave them.
+constexpr const char* kHallCloseUps[] = {"e3_coats_sorted", "e3_panel_whole", "coatrack", "e3_coatrack_reward",
+                                         "panel",           "mosaic",         "e3_mosaic_reward"};
+
+// The place's record without the unsolved records of the given puzzleables (whatever their tags:
+// a shuffled puzzle keeps its deal there).
+std::string WithoutUnsolved(std::string saved, const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) {
+    const size_t at = saved.find(R"({"m_id":")" + id + R"(","m_hasSolved":false,"tags":[)");
+    const size_t end = at == std::string::npos ? at : saved.find("]}", at);
+    if (end != std::string::npos) saved.erase(at, end + 2 - at);
+  }
+  return saved;
+}
+
 }  // namespace
 
 TEST(GameProgram, HeadlessRunWritesTheLastFrameAndTheLog) {
@@ -239,14 +254,12 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
                 R"("e3_stairs")", R"("laserpath")", R"("e3_lens")"}},
         {"e4", {R"("e4_letter")", R"("e4_notes")", R"("e4_lamp","m_hasSolved":true,"tags":["lens"])", R"("e4_ending")"}},
     };
-    // What chapter one's places hold for chapter two stays to be done.
-    const std::vector<std::string> chapterTwo = {R"({"m_id":"e4_drawer","m_hasSolved":false,"tags":[]})",
-                                                 R"({"m_id":"e4_workshop_key","m_hasSolved":false,"tags":[]})",
-                                                 R"({"m_id":"e3_workshop_door","m_hasSolved":false,"tags":[]})"};
+    // What chapter one's places hold for chapter two stays to be done, and so do the hall's
+    // close-ups for the later chapters.
+    std::vector<std::string> later = {"e4_drawer", "e4_workshop_key", "e3_workshop_door"};
+    later.insert(later.end(), std::begin(kHallCloseUps), std::end(kHallCloseUps));
     for (const auto& p : places) {
-      std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
-      for (const std::string& later : chapterTwo)
-        if (const size_t at = saved.find(later); at != std::string::npos) saved.erase(at, later.size());
+      const std::string saved = WithoutUnsolved(ReadText(data / (std::string(p.place) + ".txt")), later);
       for (const std::string& id : p.solved) {
         const std::string wanted = id.find("m_hasSolved") != std::string::npos ? id : id + R"(,"m_hasSolved":true)";
         EXPECT_NE(saved.find(R"({"m_id":)" + wanted), std::string::npos) << p.place << ": " << wanted << "\n" << saved;
@@ -326,8 +339,9 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
          {"e6_window", "e6_parlour_door", "dresser", "e6_dresser_reward", "spices", "e6_spices_reward", "stove", "larder",
           "e6_larder_reward", "teastacks", "e6_tea_reward", "crossword", "e6_slate_reward"}},
     };
+    const std::vector<std::string> hallLater(std::begin(kHallCloseUps), std::end(kHallCloseUps));
     for (const auto& p : places) {
-      const std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
+      const std::string saved = WithoutUnsolved(ReadText(data / (std::string(p.place) + ".txt")), hallLater);
       for (const std::string& id : p.solved) EXPECT_EQ(SolvedIn(saved, id), 1) << p.place << ": " << id << "\n" << saved;
       EXPECT_EQ(saved.find(R"("m_hasSolved":false,"tags")"), std::string::npos) << p.place << ": a puzzle left unsolved\n" << saved;
     }
