@@ -35,6 +35,7 @@
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
+#include "orvane/puzzle/types/swap/SwapComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
@@ -72,6 +73,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);
+  Orvane::Puzzle::RegisterSwapComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

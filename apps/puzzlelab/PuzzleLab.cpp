@@ -35,6 +35,9 @@
 #include "orvane/puzzle/types/letters/PuzzleScrabble.h"
 #include "orvane/puzzle/types/slider/PuzzleSlider.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
+#include "orvane/puzzle/types/swap/PuzzleSwapOrder.h"
+#include "orvane/puzzle/types/swap/PuzzleSwapping.h"
+#include "orvane/puzzle/types/swap/SwapRules.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
@@ -184,6 +187,12 @@ RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& e
     return nullptr;
   }
   return Orvane::Puzzle::SliderRules().StateToJson(board);
+}
+
+// The swap puzzles as their pieces author them, each on its own place.
+RulesJson SwapStart(const Orvane::Puzzle::PuzzleSwapBase& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::SwapBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::SwapRules(board->m_goal).StateToJson(*board) : RulesJson();
 }
 
 template <class Puzzle, class Start>
@@ -385,6 +394,22 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                  StackTokensStart, found);
       Collect<Orvane::Puzzle::PuzzleScrabbleBase>(root, shown, Orvane::Puzzle::LetterRules::kTypeName, LettersStart, found);
       Collect<Orvane::Puzzle::PuzzleSlider>(root, shown, Orvane::Puzzle::SliderRules::kTypeName, SliderStart, found);
+      Collect<Orvane::Puzzle::PuzzleSwapOrder>(root, shown, Orvane::Puzzle::SwapRules::kSwapOrderName, SwapStart, found);
+      // A shuffled swapping puzzle is proved from every start it deals, dealt as the puzzle deals it.
+      for (Orvane::Puzzle::PuzzleSwapping* puzzle :
+           root->GetComponents<Orvane::Puzzle::PuzzleSwapping>(Engine::Search::All)) {
+        PlacedPuzzle placed{shown + ": " + puzzle->GetSceneObject()->GetPath(), Orvane::Puzzle::SwapRules::kSwappingName,
+                            nullptr, {}, {}};
+        placed.start = SwapStart(*puzzle, placed.error);
+        const Orvane::Puzzle::SwapRules rules(Orvane::Puzzle::SwapBoard::Goal::Places);
+        if (const std::optional<Orvane::Puzzle::SwapBoard> board = rules.StateFromJson(placed.start).value;
+            board && puzzle->m_randomizeAtStart)
+          for (int seed = 0; seed < kDealtSeeds; ++seed) {
+            Engine::Random random(static_cast<uint64_t>(seed));
+            placed.dealt.push_back(rules.StateToJson(Orvane::Puzzle::PuzzleSwapping::DealStart(*board, random)));
+          }
+        found.push_back(std::move(placed));
+      }
     }
   }
   world.Clear();

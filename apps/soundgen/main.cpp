@@ -245,6 +245,34 @@ Track WireReset() {
   return t;
 }
 
+Track HatSwap() {
+  // Two felt hats lifted off their pegs and set down again: two soft, muffled pats of cloth.
+  Track t(0.45, false);
+  Noise noise(59);
+  for (double at : {0.0, 0.14}) {
+    t.AddNoise(at, 0.16, 0.6, {0.01, 0.05, 0.06}, 700.0, 500.0, 120.0, noise);
+    t.AddTone(at, 0.14, 150.0, 0.25, {{1.0, 1.0}, {2.1, 0.15}}, {0.004, 0.04, 0.05});
+  }
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.55);
+  return t;
+}
+
+Track FigureSwap() {
+  // Two carved figures changing niches on the clock's ring: two dry wooden knocks and the small
+  // tick of the brass track under them.
+  Track t(0.5, false);
+  Noise noise(61);
+  for (double at : {0.0, 0.16}) {
+    t.AddTone(at, 0.12, 420.0, 0.7, {{1.0, 1.0}, {2.7, 0.3}, {4.1, 0.1}}, {0.001, 0.025, 0.03});
+    t.AddNoise(at, 0.05, 0.35, {0.001, 0.01, 0.02}, 2500.0, 1500.0, 600.0, noise);
+  }
+  t.AddTone(0.3, 0.18, 2640.0, 0.18, {{1.0, 1.0}, {2.76, 0.3}}, {0.001, 0.05, 0.05});
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.6);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -333,6 +361,8 @@ int main(int argc, char** argv) {
       {"sfx/clunk.wav", Clunk},
       {"sfx/weight_drop.wav", WeightDrop},
       {"sfx/wire_reset.wav", WireReset},
+      {"sfx/hat_swap.wav", HatSwap},
+      {"sfx/figure_swap.wav", FigureSwap},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

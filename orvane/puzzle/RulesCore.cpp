@@ -14,6 +14,7 @@
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
+#include "orvane/puzzle/types/swap/SwapRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
@@ -124,6 +125,8 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<StackTokensRules>());
     r.Add(std::make_unique<CollideRules>(false));
     r.Add(std::make_unique<CollideRules>(true));
+    r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Places));
+    r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Ring));
     return r;
   }();
   return registry;
