@@ -65,6 +65,9 @@ constexpr const char* kScreenSizes[] = {"1920x1080", "1440x1080", "2400x1080", "
 constexpr const char* kHallCloseUps[] = {"e3_coats_sorted", "e3_panel_whole", "coatrack", "e3_coatrack_reward",
                                          "panel",           "mosaic",         "e3_mosaic_reward"};
 
+// The hints of those close-ups, as the hint file lists them.
+constexpr const char* kHallHints = R"("hint21")";
+
 // The place's record without the unsolved records of the given puzzleables (whatever their tags:
 // a shuffled puzzle keeps its deal there).
 std::string WithoutUnsolved(std::string saved, const std::vector<std::string>& ids) {
@@ -239,10 +242,11 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
               R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
-    // Every hint of chapter one has been passed; chapter two's lie ahead.
+    // Every hint of chapter one has been passed; chapter two's lie ahead, and the hall's close-ups'.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20"],"m_lastHintUsed":""})");
+              R"("hint15","hint16","hint17","hint18","hint19","hint20",)" +
+                  std::string(kHallHints) + R"(],"m_lastHintUsed":""})");
 
     const struct {
       const char* place;
@@ -322,8 +326,8 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"},{"m_id":"recipe"},{"m_id":"music"}],)"
               R"("m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
-    // Every hint up to the kitchen's parlour door has been passed.
-    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":[],"m_lastHintUsed":""})");
+    // Every hint up to the kitchen's parlour door has been passed; the hall's close-ups' are left.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":[)" + std::string(kHallHints) + R"(],"m_lastHintUsed":""})");
     // The hall's small door and the desk drawer, then every puzzleable of the workshop and the kitchen;
     // none of the four places keeps one unsolved.
     const struct {
