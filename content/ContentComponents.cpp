@@ -2,6 +2,7 @@
 
 #include "content/BrackmereGetCharName.h"
 #include "content/BrackmerePuzzleScrabble.h"
+#include "content/BrackmerePuzzleSlideGrid.h"
 #include "content/BrackmereNamePersister.h"
 #include "content/EndingForceDone.h"
 #include "content/LS3Screen.h"
@@ -28,6 +29,8 @@ void RegisterContentComponents(Engine::ComponentRegistry& components, Engine::Me
   components.Register<BrackmerePuzzleScrabble>("BrackmerePuzzleScrabble");
   components.Register<BrackmereScrabbleBlock>("BrackmereScrabbleBlock");
   components.Register<BrackmereScrabblePlace>("BrackmereScrabblePlace");
+  components.Register<BrackmerePuzzleSlideGrid>("BrackmerePuzzleSlideGrid");
+  components.Register<BrackmereSlideGridUnit>("BrackmereSlideGridUnit");
   components.Register<LS3Screen>("LS3Screen");
   components.Register<TreeScreen>("TreeScreen");
   components.Register<M13Screen>("M13Screen");

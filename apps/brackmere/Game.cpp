@@ -36,6 +36,7 @@
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/swap/SwapComponents.h"
+#include "orvane/puzzle/types/slidegrid/SlideGridComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterArrangeComponents(components);
   Orvane::Puzzle::RegisterLetterComponents(components);
   Orvane::Puzzle::RegisterSliderComponents(components);
+  Orvane::Puzzle::RegisterSlideGridComponents(components);
   Orvane::Puzzle::RegisterTicTacToeComponents(components);
   Orvane::Puzzle::RegisterWireTrackingComponents(components);
   Orvane::Puzzle::RegisterStackTokensComponents(components);

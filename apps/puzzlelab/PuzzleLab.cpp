@@ -38,6 +38,7 @@
 #include "orvane/puzzle/types/swap/PuzzleSwapOrder.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapping.h"
 #include "orvane/puzzle/types/swap/SwapRules.h"
+#include "orvane/puzzle/types/slidegrid/SlideGridBase.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
@@ -193,6 +194,24 @@ RulesJson SliderStart(const Orvane::Puzzle::PuzzleSlider& puzzle, std::string& e
 RulesJson SwapStart(const Orvane::Puzzle::PuzzleSwapBase& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::SwapBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::SwapRules(board->m_goal).StateToJson(*board) : RulesJson();
+}
+
+// Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
+// start, and the starts proved are those the puzzle deals from the seeds, by its own deal.
+void CollectSlideGrids(Engine::SceneObject* root, const std::string& file, std::vector<PlacedPuzzle>& found) {
+  for (Orvane::Puzzle::SlideGridBase* grid : root->GetComponents<Orvane::Puzzle::SlideGridBase>(Engine::Search::All)) {
+    const Orvane::Puzzle::SlideGridRules& rules = grid->Rules();
+    PlacedPuzzle placed{file + ": " + grid->GetSceneObject()->GetPath(), rules.TypeName(), nullptr, {}, {}};
+    const Orvane::Puzzle::SlideGridBoard authored = grid->AuthoredBoard(placed.error);
+    if (placed.error.empty()) {
+      placed.start = rules.StateToJson(authored);
+      for (int seed = 0; seed < kDealtSeeds; ++seed) {
+        Engine::Random random(static_cast<uint64_t>(seed));
+        placed.dealt.push_back(rules.StateToJson(rules.Deal(authored, random)));
+      }
+    }
+    found.push_back(std::move(placed));
+  }
 }
 
 template <class Puzzle, class Start>
@@ -410,6 +429,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
           }
         found.push_back(std::move(placed));
       }
+      CollectSlideGrids(root, shown, found);
     }
   }
   world.Clear();

@@ -273,6 +273,31 @@ Track FigureSwap() {
   return t;
 }
 
+Track TileSlide() {
+  // A painted wooden tile pushed along its frame: a short dry scrape, then the knock of it meeting
+  // the next tile.
+  Track t(0.45, false);
+  Noise noise(61);
+  t.AddNoise(0.0, 0.3, 0.55, {0.02, 0.0, 0.08}, 1600.0, 1100.0, 260.0, noise, 23.0);
+  t.AddTone(0.3, 0.12, 240.0, 0.5, {{1.0, 1.0}, {2.7, 0.2}}, {0.002, 0.03, 0.04});
+  t.AddNoise(0.3, 0.05, 0.35, {0.001, 0.01, 0.02}, 2200.0, 1200.0, 300.0, noise);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.6);
+  return t;
+}
+
+Track StoneSlide() {
+  // Floor stones dragged round in their bed: a low gritty grind that swells and settles.
+  Track t(0.8, false);
+  Noise noise(67);
+  t.AddNoise(0.0, 0.72, 0.8, {0.08, 0.0, 0.2}, 700.0, 420.0, 70.0, noise, 13.0);
+  t.AddNoise(0.04, 0.6, 0.35, {0.06, 0.0, 0.16}, 3000.0, 2000.0, 1200.0, noise, 29.0);
+  t.AddTone(0.0, 0.7, 62.0, 0.25, {{1.0, 1.0}, {2.0, 0.3}}, {0.08, 0.0, 0.2});
+  t.FadeOutEnd(0.05);
+  t.Normalise(0.6);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -363,6 +388,8 @@ int main(int argc, char** argv) {
       {"sfx/wire_reset.wav", WireReset},
       {"sfx/hat_swap.wav", HatSwap},
       {"sfx/figure_swap.wav", FigureSwap},
+      {"sfx/tile_slide.wav", TileSlide},
+      {"sfx/stone_slide.wav", StoneSlide},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
   };

@@ -15,6 +15,7 @@
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/swap/SwapRules.h"
+#include "orvane/puzzle/types/slidegrid/SlideGridRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
@@ -127,6 +128,8 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<CollideRules>(true));
     r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Places));
     r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Ring));
+    r.Add(std::make_unique<SlideGridRules>(false));
+    r.Add(std::make_unique<SlideGridRules>(true));
     return r;
   }();
   return registry;

@@ -44,7 +44,8 @@ TEST(PuzzleLabTest, CheckProvesEveryPlacedPuzzleOfTheGameSolvable) {
                             "templates/places/E5Weights.json: ", "templates/places/E5CoilBench.json: ",
                             "templates/workshop/LaserPath.json: ", "templates/workshop/TicTacToe.json: ",
                             "templates/workshop/Dresser.json: ", "templates/workshop/SpiceShelf.json: ",
-                            "templates/workshop/Scrabble.json: "})
+                            "templates/workshop/Scrabble.json: ", "templates/workshop/SlideGrid.json: ",
+                            "templates/workshop/BrackmereSlideGrid.json: "})
     EXPECT_NE(run.out.find(place), std::string::npos) << place << "\n" << run.out;
   EXPECT_EQ(run.out.find("NOT SOLVABLE"), std::string::npos) << run.out;
   // One line per puzzle, each found by the game's loader with its authored start.
@@ -70,6 +71,20 @@ TEST(PuzzleLabTest, CheckFailsOnWeightsOutOfOrderAndAWireWithoutPoints) {
             "read: disk 1 stands on no peg\n"
             "templates/puzzles/BadWire.json: PuzzleLab/BadWire/Board: WireTracking: NOT SOLVABLE: its start cannot be "
             "read: m_groupPoint holds no points\n");
+}
+
+// Two tiles of a small sliding grid authored changed round: no start dealt from that order can
+// reach the solved one, and the check says so for the first seed.
+TEST(PuzzleLabTest, CheckFailsOnASlideGridWhoseDealtStartsCannotBeSolved) {
+  const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab-dealt"});
+  EXPECT_EQ(run.status, PuzzleLab::kUnsolvable);
+  EXPECT_EQ(run.out,
+            "templates/puzzles/SwappedTiles.json: PuzzleLab/SwappedTiles/Board: SlideGrid: NOT SOLVABLE: the start "
+            "dealt from seed 0: no solution: the solved order cannot be reached from this start (none of the 12 "
+            "states it can be reached from is this one)\n");
+  const std::vector<PuzzleLab::PlacedPuzzle> placed = PuzzleLab::FindPlacedPuzzles(BRACKMERE_TEST_FIXTURES "/puzzlelab-dealt");
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].dealt.size(), static_cast<size_t>(PuzzleLab::kDealtSeeds));
 }
 
 TEST(PuzzleLabTest, PlaysMovesAndSolvesFromAState) {

@@ -100,7 +100,8 @@ TEST(SoundFiles, EveryEffectIsAShortAudibleMonoWavThatStartsAndEndsInSilence) {
                             Expected{"sfx/wrong_item.wav", 0.1, 1.5}, Expected{"sfx/plate.wav", 0.1, 1.0},
                             Expected{"sfx/jar.wav", 0.1, 1.0}, Expected{"sfx/slide.wav", 0.3, 1.5},
                             Expected{"sfx/clunk.wav", 0.3, 1.5}, Expected{"sfx/weight_drop.wav", 0.1, 1.0},
-                            Expected{"sfx/wire_reset.wav", 0.1, 1.0}}) {
+                            Expected{"sfx/wire_reset.wav", 0.1, 1.0}, Expected{"sfx/tile_slide.wav", 0.2, 1.0},
+                            Expected{"sfx/stone_slide.wav", 0.3, 1.5}}) {
     SCOPED_TRACE(e.path);
     const Wav wav = ReadWav(kAudio + e.path);
     ExpectPlausible(wav, e);

@@ -134,9 +134,9 @@ TEST(RulesCoreTest, NeverStuckFollowsEveryPickOfTheGame) {
 
 TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   const RulesRegistry& registry = RulesRegistry::Game();
-  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "Composite", "DragDrop", "DragPosition", "Hanoi",
-                                                        "LaserPath", "Letters", "Slider", "StackTokens", "SwapOrder",
-                                                        "Swapping", "Tetris",
+  EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Arrange", "BrackmereSlideGrid", "Composite", "DragDrop",
+                                                        "DragPosition", "Hanoi", "LaserPath", "Letters", "SlideGrid",
+                                                        "Slider", "StackTokens", "SwapOrder", "Swapping", "Tetris",
                                                         "TicTacToe", "WireTracking"}));
   for (const char* type : {"Hanoi", "TicTacToe", "WireTracking"}) {
     ASSERT_NE(registry.Find(type), nullptr) << type;
