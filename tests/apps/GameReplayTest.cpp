@@ -66,7 +66,7 @@ constexpr const char* kHallCloseUps[] = {"e3_coats_sorted", "e3_panel_whole", "c
                                          "panel",           "mosaic",         "e3_mosaic_reward"};
 
 // The hints of those close-ups, as the hint file lists them.
-constexpr const char* kHallHints = R"("hint21")";
+constexpr const char* kHallHints = R"("hint21","hint22","hint23")";
 
 // The place's record without the unsolved records of the given puzzleables (whatever their tags:
 // a shuffled puzzle keeps its deal there).
@@ -392,6 +392,82 @@ TEST(GameProgram, KitchenReplayLightsTheStoveSpellsTheLockAndTheSlateAndASecondR
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(ReadText(data / "e6.txt"), e6);
   }
+}
+
+// The hall's coat rack, tile panel and mosaic floor, played on from the save that chapter one leaves
+// (made once, the same on every screen): the hats, tiles and stones the seed dealt when the hall was
+// first entered, each board solved, the clapper and the compass note taken, and the map showing the
+// causeway; a second run finds every board solved and the save as the first left it.
+TEST(GameProgram, HallReplaySolvesItsThreeBoardsFromTheEndOfChapterOneAndASecondRunFindsThemSolved) {
+  TempDir dir;
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const fs::path chapterOne = dir.path / "chapter-one";
+  const auto one = RunGame("--headless --seed 7 --replay " + replays + "chapter.txt --screenshot-dir " +
+                           dir.path.string() + " --data-dir " + chapterOne.string());
+  ASSERT_EQ(one.status, 0) << one.output;
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const fs::path data = dir.path / (std::string("data-") + size);
+    fs::copy(chapterOne, data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "hall-boards.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const std::string e3 = ReadText(data / "e3.txt");
+    for (const char* id : kHallCloseUps) EXPECT_EQ(SolvedIn(e3, id), 1) << id << "\n" << e3;
+    // The boards keep their pieces as solved.
+    for (const char* kept : {R"("coatrack","m_hasSolved":true,"tags":["places:0,1,2,3,4"])",
+                             R"("panel","m_hasSolved":true,"tags":["tiles:0,1,2,3,4,5,6,7,8"])",
+                             R"("mosaic","m_hasSolved":true,"tags":["tiles:0,1,2,3,4,5,6,7,8"])"})
+      EXPECT_NE(e3.find(kept), std::string::npos) << kept << "\n" << e3;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"),
+              R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0},{"m_inventoryId":"clapper","m_extraLife":0}]})");
+    EXPECT_EQ(ReadText(data / "notediarydata.txt"),
+              R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"},{"m_id":"note_compass"}],)"
+              R"("m_pageUnits":[{"m_id":"pageDiary0"},{"m_id":"pageDiary1"}]})");
+    // The hall's hints are passed; chapter two's are left.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"),
+              R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
+              R"("hint15","hint16","hint17","hint18","hint19","hint20"],"m_lastHintUsed":""})");
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e4"})");
+
+    if (std::string(size) == "1920x1080") {
+      const char* records[] = {"e3", "e4", "inventorydata", "notediarydata", "notesolutiondata", "hintdata", "mapdata",
+                               "progressdata"};
+      std::vector<std::string> before;
+      for (const char* r : records) before.push_back(ReadText(data / (std::string(r) + ".txt")));
+      const auto again = RunGame("--headless --replay " + replays + "hall-boards-again.txt" + common);
+      EXPECT_EQ(again.status, 0) << again.output;
+      for (size_t i = 0; i < std::size(records); ++i)
+        EXPECT_EQ(ReadText(data / (std::string(records[i]) + ".txt")), before[i]) << records[i];
+    }
+  }
+}
+
+// A save written before the hall had its three boards (chapter one played through on an older
+// build, standing in the study) still reaches them: the hall builds each close-up, deals its puzzle,
+// and the next save keeps what was there and adds the boards' records, none solved.
+TEST(GameProgram, ASaveFromBeforeTheHallsBoardsOpensEachOfThem) {
+  TempDir dir;
+  const fs::path data = dir.path / "data";
+  fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "chapter-one-end", data, fs::copy_options::recursive);
+  const std::string before = ReadText(data / "e3.txt");
+  const auto run = RunGame("--headless --seed 7 --size 1440x1080 --replay " + std::string(BRACKMERE_ASSETS_DIR) +
+                           "/replays/hall-older-save.txt --screenshot-dir " + dir.path.string() + " --data-dir " +
+                           data.string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string e3 = ReadText(data / "e3.txt");
+  // What the old save held comes first, as it was (but for the hall's two new pictures' records).
+  const std::string hall = R"({"m_id":"e3_workshop_door","m_hasSolved":false,"tags":[]})";
+  ASSERT_NE(before.find(hall), std::string::npos);
+  const std::string kept = before.substr(0, before.find(hall) + hall.size());
+  EXPECT_EQ(e3.compare(0, kept.size(), kept), 0) << e3;
+  for (const char* id : kHallCloseUps) EXPECT_EQ(SolvedIn(e3, id), 0) << id << "\n" << e3;
+  for (const char* dealt : {R"("coatrack","m_hasSolved":false,"tags":["places:)", R"("panel","m_hasSolved":false,"tags":["tiles:)",
+                            R"("mosaic","m_hasSolved":false,"tags":["tiles:)"})
+    EXPECT_NE(e3.find(dealt), std::string::npos) << dealt << "\n" << e3;
+  EXPECT_NE(run.output.find("has no entity 'e3_coatrack'; it is added as authored"), std::string::npos) << run.output;
 }
 
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
