@@ -467,7 +467,7 @@ TEST(GameProgram, ASaveFromBeforeTheHallsBoardsOpensEachOfThem) {
   for (const char* dealt : {R"("coatrack","m_hasSolved":false,"tags":["places:)", R"("panel","m_hasSolved":false,"tags":["tiles:)",
                             R"("mosaic","m_hasSolved":false,"tags":["tiles:)"})
     EXPECT_NE(e3.find(dealt), std::string::npos) << dealt << "\n" << e3;
-  EXPECT_NE(run.output.find("has no entity 'e3_coatrack'; it is added as authored"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("has no entity 'e3_coat_rack'; it is added as authored"), std::string::npos) << run.output;
 }
 
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
