@@ -1,12 +1,26 @@
 // The swapping puzzle's pieces and its shuffled start.
 #include "orvane/puzzle/types/swap/PuzzleSwapping.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
 #include "orvane/puzzle/types/swap/SwapUnit.h"
 
 namespace Orvane::Puzzle {
+
+namespace {
+
+// FNV-1a: the same on every compiler and library, as replays need.
+uint64_t StableHash(const std::string& text) {
+  uint64_t h = 14695981039346656037ULL;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+  return h;
+}
+
+}  // namespace
 
 std::vector<PuzzleSwapBase::Unit*> PuzzleSwapping::FindUnits() const {
   return GetSceneObject()->GetComponents<Unit>(Engine::Search::All);
@@ -26,7 +40,12 @@ std::optional<SwapBoard> PuzzleSwapping::FirstArrangement(const SwapBoard& autho
   if (!m_randomizeAtStart || puzzleable.PuzzleData().m_hasSolved) return std::nullopt;
   Engine::World* world = GetWorld();
   Engine::Random* random = world ? world->GetServices().random : nullptr;
-  return DealStart(authored, random ? *random : m_fallbackRandom);
+  // A generator of its own, seeded from the game's as it stands without drawing from it, and from
+  // the puzzle's id: a shuffled puzzle added to a place leaves what the rest of the place draws
+  // (and so every replay of it) as it was, and two puzzles do not deal alike.
+  Engine::Random dealer = random ? *random : m_fallbackRandom;
+  dealer.Seed(dealer.NextBits() ^ StableHash(puzzleable.PuzzleData().m_id));
+  return DealStart(authored, dealer);
 }
 
 }  // namespace Orvane::Puzzle

@@ -30,7 +30,8 @@ class PuzzleSwapping : public PuzzleSwapBase {
   std::vector<Unit*> FindUnits() const override;
   // Each SwapUnit's right places (any other piece is right anywhere).
   SwapBoard BuildBoard(const std::vector<Unit*>& units) const override;
-  // Shuffled with the world's generator when authored so, unless the record is solved already.
+  // Shuffled when authored so, unless the record is solved already, by a generator seeded from the
+  // world's (which it leaves as it is) and the puzzleable's id.
   std::optional<SwapBoard> FirstArrangement(const SwapBoard& authored, IPuzzleableCore& puzzleable) override;
   std::string KindName() const override { return "PuzzleSwapping"; }
   std::string GoalField() const override { return "m_correctOrders of its SwapUnits"; }

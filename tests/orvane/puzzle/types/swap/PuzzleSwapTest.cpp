@@ -144,6 +144,24 @@ struct Swap : LaserTest::LaserPuzzle {
     EXPECT_NEAR(P(1)->GetRect()->GetLocalRotation(), 0.0f, 0.01f);
   }
 
+  // The places dealt on a board of four hats whose record has `id`, with the world's generator at
+  // `seed`; the world's generator is left as it was.
+  std::vector<int32_t> DealtOn(uint64_t seed, const std::string& id) {
+    Engine::Random random(seed);
+    world.GetServices().random = &random;
+    puzzleable.PuzzleData().m_id = id;
+    Tags().clear();
+    BuildHats({{0}, {1}, {2}, {3}}, true);
+    Start();
+    const std::vector<int32_t> places = Places();
+    EXPECT_EQ(random.NextBits(), Engine::Random(seed).NextBits()) << "the deal drew from the world's generator";
+    EXPECT_FALSE(puzzle->Board().IsSolved());
+    board->Destroy();
+    world.EndFrame();
+    world.GetServices().random = nullptr;
+    return places;
+  }
+
   Engine::EventSystem events{world};
   SceneObject* canvas = nullptr;
   SceneObject* board = nullptr;
@@ -301,36 +319,38 @@ TEST_F(Swap, AFigureSetAsideIsNoPartOfTheRing) {
   EXPECT_TRUE(dynamic_cast<PuzzleSwapOrder*>(puzzle)->HasSolved());
 }
 
-TEST_F(Swap, AShuffledStartIsTheDealOfTheSeedAndASavedArrangementComesBack) {
-  const std::vector<Json> own = {{0}, {1}, {2}, {3}};
-  for (uint64_t seed : {1u, 7u, 42u}) {
+TEST_F(Swap, AShuffledStartComesFromTheSeedAndTheIdWithoutDrawingFromTheWorldsGenerator) {
+  bool differs = false;
+  for (uint64_t seed : {1u, 7u, 42u, 99u}) {
     SCOPED_TRACE(seed);
-    Engine::Random random(seed);
-    world.GetServices().random = &random;
-    BuildHats(own, true);
-    Start();
-    Engine::Random again(seed);
-    const SwapBoard dealt = PuzzleSwapping::DealStart(SwapBoard::WithPlaces({{0}, {1}, {2}, {3}}), again);
-    EXPECT_EQ(Places(), dealt.m_places);
-    EXPECT_FALSE(dealt.IsSolved());
-    const float x[] = {-300, -100, 100, 300};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Pos(i).x, x[Places()[static_cast<size_t>(i)]]) << i;
-    // No look is shown before a piece takes part in a swap.
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Mark(i), 0.0f);
-    ASSERT_EQ(Tags().size(), 1u);
-    const std::string saved = Tags()[0];
-
-    // Built again over the same record, the pieces stand as they were left, with no new deal.
-    board->Destroy();
-    world.EndFrame();
-    BuildHats(own, true);
-    Start();
-    EXPECT_EQ(Places(), dealt.m_places);
-    EXPECT_EQ(Tags(), std::vector<std::string>{saved});
-    board->Destroy();
-    world.EndFrame();
-    Tags().clear();
+    const std::vector<int32_t> dealt = DealtOn(seed, "rack");
+    EXPECT_EQ(DealtOn(seed, "rack"), dealt);
+    differs |= DealtOn(seed, "other_rack") != dealt;
   }
+  EXPECT_TRUE(differs) << "two puzzles deal alike on every seed";
+}
+
+TEST_F(Swap, AShuffledStartIsSavedAndComesBackWithoutANewDeal) {
+  Engine::Random random(7);
+  world.GetServices().random = &random;
+  BuildHats({{0}, {1}, {2}, {3}}, true);
+  Start();
+  const std::vector<int32_t> dealt = Places();
+  EXPECT_EQ(puzzle->Board().m_places, dealt);
+  const float x[] = {-300, -100, 100, 300};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Pos(i).x, x[dealt[static_cast<size_t>(i)]]) << i;
+  // No look is shown before a piece takes part in a swap.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Mark(i), 0.0f);
+  ASSERT_EQ(Tags().size(), 1u);
+  const std::string saved = Tags()[0];
+  // Built again over the same record on another seed, the pieces stand as they were left.
+  board->Destroy();
+  world.EndFrame();
+  random.Seed(8);
+  BuildHats({{0}, {1}, {2}, {3}}, true);
+  Start();
+  EXPECT_EQ(Places(), dealt);
+  EXPECT_EQ(Tags(), std::vector<std::string>{saved});
   world.GetServices().random = nullptr;
 }
 
