@@ -73,10 +73,18 @@ void SlideGridBase::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableC
   } else if (!RestoreRecord(order)) {
     Engine::World* world = GetWorld();
     Engine::Random* random = world ? world->GetServices().random : nullptr;
-    order = UnitsFor(Rules().Deal(authored, random ? *random : m_fallbackRandom));
+    Engine::Random dealer = DealerFor(random ? *random : m_fallbackRandom, puzzleable.PuzzleData().m_id);
+    order = UnitsFor(Rules().Deal(authored, dealer));
   }
   Arrange(order);
   WriteRecord();
+}
+
+Engine::Random SlideGridBase::DealerFor(Engine::Random game, const std::string& id) {
+  // FNV-1a, the same with every compiler.
+  uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : id) hash = (hash ^ c) * 1099511628211ull;
+  return Engine::Random(game.NextBits() ^ hash);
 }
 
 std::vector<int32_t> SlideGridBase::UnitsFor(const SlideGridBoard& board) const {

@@ -80,6 +80,11 @@ class SlideGridBase : public Engine::Component,
   virtual const SlideGridRules& Rules() const = 0;
   // The tiles in their authored order as a board, or (with `error` set) why they cannot play.
   SlideGridBoard AuthoredBoard(std::string& error) const;
+  // The generator a puzzle deals its start with: seeded from a copy of the game's generator as it
+  // stands, and from the puzzleable's id. The game's own sequence does not move, so the draws after
+  // a deal (a computer player's replies, a tween's times) stay as they were, and two puzzles dealt
+  // at once do not draw alike.
+  static Engine::Random DealerFor(Engine::Random game, const std::string& id);
 
  protected:
   template <class F>

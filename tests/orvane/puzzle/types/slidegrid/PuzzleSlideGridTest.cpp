@@ -36,9 +36,14 @@ TEST_F(SlideGrid, TheStartIsDealtFromTheGamesGeneratorAndKeptInTheRecordForTheRe
   std::string error;
   const Orvane::Puzzle::SlideGridBoard authored = puzzle->AuthoredBoard(error);
   ASSERT_TRUE(error.empty()) << error;
-  // The lab proves what this very deal gives.
-  Engine::Random same(7);
-  EXPECT_EQ(puzzle->Board(), puzzle->Rules().Deal(authored, same));
+  // The lab proves what this very deal gives; the game's generator has not moved for it.
+  Engine::Random dealer = SlideGridBase::DealerFor(Engine::Random(7), puzzleable.PuzzleData().m_id);
+  EXPECT_EQ(puzzle->Board(), puzzle->Rules().Deal(authored, dealer));
+  Engine::Random untouched(7);
+  EXPECT_EQ(random.NextBits(), untouched.NextBits());
+  // Another puzzle dealt at the same moment draws otherwise.
+  Engine::Random other = SlideGridBase::DealerFor(Engine::Random(7), "another");
+  EXPECT_NE(puzzle->Board(), puzzle->Rules().Deal(authored, other));
   EXPECT_FALSE(puzzle->HasSolved());
   EXPECT_TRUE(TilesOnTheirCells());
   std::string tag = "tiles:";
