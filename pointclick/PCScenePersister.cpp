@@ -97,6 +97,20 @@ std::vector<PCSceneData> PCScenePersister::LoadAuthoredScenes() const {
   return scenes;
 }
 
+void PCScenePersister::AddEntitiesAuthoredSince(PCSceneData& saved, const PCSceneData& authored, const std::string& path) {
+  // A save from before a close-up was added to its place would never build that close-up, and what
+  // it gives could never be had. Only whole entities are added, as authored and after the saved
+  // ones; an entity the save has stays as saved (its missing puzzleables get their records when the
+  // entity is built).
+  for (const Puzzle::PuzzleEntityData& entity : authored.m_puzzleEntitiesData) {
+    bool found = false;
+    for (const Puzzle::PuzzleEntityData& have : saved.m_puzzleEntitiesData) found = found || have.m_id == entity.m_id;
+    if (found) continue;
+    Engine::Log::Warning("saved scene data " + path + " has no entity '" + entity.m_id + "'; it is added as authored");
+    saved.m_puzzleEntitiesData.push_back(entity);
+  }
+}
+
 void PCScenePersister::Init(Serialization::IDataSerializer& serializer) {
   m_sceneData.clear();
   for (PCSceneData& authored : LoadAuthoredScenes()) {
@@ -115,6 +129,7 @@ void PCScenePersister::Init(Serialization::IDataSerializer& serializer) {
                          sceneId + "'");
       saved->m_sceneId = sceneId;
     }
+    AddEntitiesAuthoredSince(*saved, authored, path);
     m_sceneData.emplace(sceneId, std::move(*saved));
   }
 }

@@ -59,6 +59,9 @@ class PCScenePersister : public Engine::Component, public Serialization::IPersis
   // The usable authored records in resource order. A file that cannot be read, is not a scene
   // record, has no scene id or repeats an earlier scene id is skipped with an error line naming it.
   std::vector<PCSceneData> LoadAuthoredScenes() const;
+  // Appends to a saved record every authored entity it has no record of, with a warning naming the
+  // save file.
+  static void AddEntitiesAuthoredSince(PCSceneData& saved, const PCSceneData& authored, const std::string& path);
 
   std::string m_savedDataPath = "scenedata";
   std::map<std::string, PCSceneData> m_sceneData;

@@ -5,6 +5,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "pointclick/map/MapContainer.h"
 #include "pointclick/map/MapController.h"
+#include "pointclick/map/MapMark.h"
 #include "pointclick/map/MapPersister.h"
 #include "pointclick/map/MapUnit.h"
 #include "pointclick/map/MapView.h"
@@ -17,6 +18,7 @@ void RegisterMapComponents(Engine::ComponentRegistry& registry) {
   registry.Register<MapView>("MapView");
   registry.Register<MapContainer>("MapContainer");
   registry.Register<MapUnit>("MapUnit");
+  registry.Register<MapMark>("MapMark");
 }
 
 }  // namespace Orvane::PointClick

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
+#include "pointclick/map/MapMark.h"
 #include "pointclick/map/MapUnit.h"
 
 namespace Orvane::PointClick {
@@ -26,6 +27,8 @@ void MapContainer::Setup() {
     unit->SetEnable(false, m_grayscale);
     unit->ShowSolved(false);
   }
+  m_marks = GetSceneObject()->GetComponents<MapMark>(Engine::Search::All);
+  for (MapMark* mark : m_marks) mark->Show(false);
 }
 
 MapUnit* MapContainer::GetMapUnit(const std::string& sceneId) const {

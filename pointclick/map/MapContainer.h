@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Material.h"
@@ -19,6 +20,7 @@ class RectTransform;
 
 namespace Orvane::PointClick {
 
+class MapMark;
 class MapUnit;
 
 class MapContainer : public Engine::Component {
@@ -49,7 +51,8 @@ class MapContainer : public Engine::Component {
 
   // Registers every marker below the container (inactive ones too) under its scene id, in
   // hierarchy order; a second marker for an id is logged and left out. Then sets every marker up
-  // and grays it. Forgets any earlier selection, glow blink and pending scroll.
+  // and grays it; hides every mark below it (inactive ones too). Forgets any earlier selection,
+  // glow blink and pending scroll.
   void Setup();
   // Colours (or grays) the marker of the scene; nothing for an id without a marker.
   void SetEnableMapUnit(const std::string& sceneId, bool isEnabled);
@@ -69,6 +72,8 @@ class MapContainer : public Engine::Component {
   MapUnit* GetMapUnit(const std::string& sceneId) const;
   MapUnit* SelectedUnit() const { return m_selectedUnit; }
   const std::map<std::string, MapUnit*>& Units() const { return m_units; }
+  // The marks below the container, in hierarchy order, as found at Setup.
+  const std::vector<MapMark*>& Marks() const { return m_marks; }
   bool IsRepositioning() const { return m_reposTimer.has_value(); }
 
  private:
@@ -77,6 +82,7 @@ class MapContainer : public Engine::Component {
   void ScrollTo(const MapUnit& unit);
 
   std::map<std::string, MapUnit*> m_units;
+  std::vector<MapMark*> m_marks;
   MapUnit* m_selectedUnit = nullptr;
   std::unique_ptr<Tween::CTweenFade> m_tweenGlow;
   std::optional<Core::Timer> m_reposTimer;

@@ -1,6 +1,9 @@
 #include "pointclick/map/MapView.h"
 
+#include <algorithm>
+
 #include "pointclick/map/MapContainer.h"
+#include "pointclick/map/MapMark.h"
 #include "pointclick/map/MapUnit.h"
 
 namespace Orvane::PointClick {
@@ -17,6 +20,10 @@ void MapView::ShowMapView(const std::vector<std::string>& openedIds, const std::
     const bool solved = unit && isSolved && !unit->m_solvedPuzzleableId.empty() &&
                         isSolved(sceneId, unit->m_solvedPuzzleableId);
     m_mapContainer->SetPlaceState(sceneId, true, solved);
+  }
+  for (MapMark* mark : m_mapContainer->Marks()) {
+    const bool entered = std::find(openedIds.begin(), openedIds.end(), mark->m_sceneId) != openedIds.end();
+    mark->Show(entered && isSolved && !mark->m_puzzleableId.empty() && isSolved(mark->m_sceneId, mark->m_puzzleableId));
   }
   m_mapContainer->SetGlowPos(curSceneId);
 }

@@ -27,7 +27,8 @@ class MapView : public Engine::Component {
 
   // Colours the marker of every opened id (ids without one are skipped), with its solved drawing
   // when `isSolved` says its puzzle is done, then puts the glow and the pin on the current scene.
-  // Markers coloured earlier stay coloured.
+  // Markers coloured earlier stay coloured. A mark shows while its scene is entered and `isSolved`
+  // says its puzzleable is solved, and is hidden otherwise.
   void ShowMapView(const std::vector<std::string>& openedIds, const std::string& curSceneId,
                    const SolvedCheck& isSolved = {});
   void UpdateView(float dt);

@@ -61,6 +61,23 @@ void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(fi
 // The screens the game's long replays must pass on: 16:9, 4:3 and two wide phones (20:9, 21:9).
 constexpr const char* kScreenSizes[] = {"1920x1080", "1440x1080", "2400x1080", "2560x1080"};
 
+// The hall's close-ups that give what the later chapters need; chapter one and two leave them.
+constexpr const char* kHallCloseUps[] = {"e3_coats_sorted", "e3_panel_whole", "coatrack", "e3_coatrack_reward",
+                                         "panel",           "mosaic",         "e3_mosaic_reward"};
+
+// The hints of those close-ups, as the hint file lists them.
+
+// The place's record without the unsolved records of the given puzzleables (whatever their tags:
+// a shuffled puzzle keeps its deal there).
+std::string WithoutUnsolved(std::string saved, const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) {
+    const size_t at = saved.find(R"({"m_id":")" + id + R"(","m_hasSolved":false,"tags":[)");
+    const size_t end = at == std::string::npos ? at : saved.find("]}", at);
+    if (end != std::string::npos) saved.erase(at, end + 2 - at);
+  }
+  return saved;
+}
+
 }  // namespace
 
 TEST(GameProgram, HeadlessRunWritesTheLastFrameAndTheLog) {
@@ -224,7 +241,7 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
               R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
-    // Every hint of chapter one has been passed; chapter two's lie ahead.
+    // Every hint of chapter one has been passed; chapter two's lie ahead, and the hall's close-ups'.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
               R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25"],)"
@@ -240,14 +257,12 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
                 R"("e3_stairs")", R"("laserpath")", R"("e3_lens")"}},
         {"e4", {R"("e4_letter")", R"("e4_notes")", R"("e4_lamp","m_hasSolved":true,"tags":["lens"])", R"("e4_ending")"}},
     };
-    // What chapter one's places hold for chapter two stays to be done.
-    const std::vector<std::string> chapterTwo = {R"({"m_id":"e4_drawer","m_hasSolved":false,"tags":[]})",
-                                                 R"({"m_id":"e4_workshop_key","m_hasSolved":false,"tags":[]})",
-                                                 R"({"m_id":"e3_workshop_door","m_hasSolved":false,"tags":[]})"};
+    // What chapter one's places hold for chapter two stays to be done, and so do the hall's
+    // close-ups for the later chapters.
+    std::vector<std::string> later = {"e4_drawer", "e4_workshop_key", "e3_workshop_door"};
+    later.insert(later.end(), std::begin(kHallCloseUps), std::end(kHallCloseUps));
     for (const auto& p : places) {
-      std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
-      for (const std::string& later : chapterTwo)
-        if (const size_t at = saved.find(later); at != std::string::npos) saved.erase(at, later.size());
+      const std::string saved = WithoutUnsolved(ReadText(data / (std::string(p.place) + ".txt")), later);
       for (const std::string& id : p.solved) {
         const std::string wanted = id.find("m_hasSolved") != std::string::npos ? id : id + R"(,"m_hasSolved":true)";
         EXPECT_NE(saved.find(R"({"m_id":)" + wanted), std::string::npos) << p.place << ": " << wanted << "\n" << saved;
@@ -328,8 +343,9 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
          {"e6_window", "e6_parlour_door", "dresser", "e6_dresser_reward", "spices", "e6_spices_reward", "stove", "larder",
           "e6_larder_reward", "teastacks", "e6_tea_reward", "crossword", "e6_slate_reward"}},
     };
+    const std::vector<std::string> hallLater(std::begin(kHallCloseUps), std::end(kHallCloseUps));
     for (const auto& p : places) {
-      const std::string saved = ReadText(data / (std::string(p.place) + ".txt"));
+      const std::string saved = WithoutUnsolved(ReadText(data / (std::string(p.place) + ".txt")), hallLater);
       for (const std::string& id : p.solved) EXPECT_EQ(SolvedIn(saved, id), 1) << p.place << ": " << id << "\n" << saved;
       EXPECT_EQ(saved.find(R"("m_hasSolved":false,"tags")"), std::string::npos) << p.place << ": a puzzle left unsolved\n" << saved;
     }
@@ -411,6 +427,82 @@ TEST(GameProgram, ParlourReplayOpensTheDoorSolvesTheGamesTableAndWalksBackAndASe
     EXPECT_EQ(ReadText(data / "e7.txt"), e7);
     EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"music_box_key","m_extraLife":0}]})");
   }
+}
+
+// The hall's coat rack, tile panel and mosaic floor, played on from the save that chapter one leaves
+// (made once, the same on every screen): the hats, tiles and stones the seed dealt when the hall was
+// first entered, each board solved, the clapper and the compass note taken, and the map showing the
+// causeway; a second run finds every board solved and the save as the first left it.
+TEST(GameProgram, HallReplaySolvesItsThreeBoardsFromTheEndOfChapterOneAndASecondRunFindsThemSolved) {
+  TempDir dir;
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const fs::path chapterOne = dir.path / "chapter-one";
+  const auto one = RunGame("--headless --seed 7 --replay " + replays + "chapter.txt --screenshot-dir " +
+                           dir.path.string() + " --data-dir " + chapterOne.string());
+  ASSERT_EQ(one.status, 0) << one.output;
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const fs::path data = dir.path / (std::string("data-") + size);
+    fs::copy(chapterOne, data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "hall-boards.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const std::string e3 = ReadText(data / "e3.txt");
+    for (const char* id : kHallCloseUps) EXPECT_EQ(SolvedIn(e3, id), 1) << id << "\n" << e3;
+    // The boards keep their pieces as solved.
+    for (const char* kept : {R"("coatrack","m_hasSolved":true,"tags":["places:0,1,2,3,4"])",
+                             R"("panel","m_hasSolved":true,"tags":["tiles:0,1,2,3,4,5,6,7,8"])",
+                             R"("mosaic","m_hasSolved":true,"tags":["tiles:0,1,2,3,4,5,6,7,8"])"})
+      EXPECT_NE(e3.find(kept), std::string::npos) << kept << "\n" << e3;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"),
+              R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0},{"m_inventoryId":"clapper","m_extraLife":0}]})");
+    EXPECT_EQ(ReadText(data / "notediarydata.txt"),
+              R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"},{"m_id":"note_compass"}],)"
+              R"("m_pageUnits":[{"m_id":"pageDiary0"},{"m_id":"pageDiary1"}]})");
+    // The hall's hints are passed; chapter two's and the parlour's are left.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"),
+              R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
+              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint24","hint25"],"m_lastHintUsed":""})");
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e4"})");
+
+    if (std::string(size) == "1920x1080") {
+      const char* records[] = {"e3", "e4", "inventorydata", "notediarydata", "notesolutiondata", "hintdata", "mapdata",
+                               "progressdata"};
+      std::vector<std::string> before;
+      for (const char* r : records) before.push_back(ReadText(data / (std::string(r) + ".txt")));
+      const auto again = RunGame("--headless --replay " + replays + "hall-boards-again.txt" + common);
+      EXPECT_EQ(again.status, 0) << again.output;
+      for (size_t i = 0; i < std::size(records); ++i)
+        EXPECT_EQ(ReadText(data / (std::string(records[i]) + ".txt")), before[i]) << records[i];
+    }
+  }
+}
+
+// A save written before the hall had its three boards (chapter one played through on an older
+// build, standing in the study) still reaches them: the hall builds each close-up, deals its puzzle,
+// and the next save keeps what was there and adds the boards' records, none solved.
+TEST(GameProgram, ASaveFromBeforeTheHallsBoardsOpensEachOfThem) {
+  TempDir dir;
+  const fs::path data = dir.path / "data";
+  fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "chapter-one-end", data, fs::copy_options::recursive);
+  const std::string before = ReadText(data / "e3.txt");
+  const auto run = RunGame("--headless --seed 7 --size 1440x1080 --replay " + std::string(BRACKMERE_ASSETS_DIR) +
+                           "/replays/hall-older-save.txt --screenshot-dir " + dir.path.string() + " --data-dir " +
+                           data.string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string e3 = ReadText(data / "e3.txt");
+  // What the old save held comes first, as it was (but for the hall's two new pictures' records).
+  const std::string hall = R"({"m_id":"e3_workshop_door","m_hasSolved":false,"tags":[]})";
+  ASSERT_NE(before.find(hall), std::string::npos);
+  const std::string kept = before.substr(0, before.find(hall) + hall.size());
+  EXPECT_EQ(e3.compare(0, kept.size(), kept), 0) << e3;
+  for (const char* id : kHallCloseUps) EXPECT_EQ(SolvedIn(e3, id), 0) << id << "\n" << e3;
+  for (const char* dealt : {R"("coatrack","m_hasSolved":false,"tags":["places:)", R"("panel","m_hasSolved":false,"tags":["tiles:)",
+                            R"("mosaic","m_hasSolved":false,"tags":["tiles:)"})
+    EXPECT_NE(e3.find(dealt), std::string::npos) << dealt << "\n" << e3;
+  EXPECT_NE(run.output.find("has no entity 'e3_coat_rack'; it is added as authored"), std::string::npos) << run.output;
 }
 
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for

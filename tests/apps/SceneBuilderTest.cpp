@@ -62,7 +62,7 @@ TEST(SceneBuilderShipped, RebuildsEveryShippedPlaceFromItsTemplates) {
   } kPlaces[] = {
       {"e1", {"E1Yard", "E1Pot"}},
       {"e2", {"E2Garden", "E2Planter"}},
-      {"e3", {"E3Hall", "E3Laser"}},
+      {"e3", {"E3Hall", "E3Laser", "E3CoatRack", "E3Panel", "E3Mosaic"}},
       {"e4", {"E4Study", "E4Desk", "E4Lamp"}},
   };
   for (const auto& place : kPlaces) {

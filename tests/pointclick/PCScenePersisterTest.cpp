@@ -112,10 +112,12 @@ TEST_F(ScenePersisterTest, AFirstRunWritesEveryStartingFileAndStartsInE1) {
 
 TEST_F(ScenePersisterTest, ALaterRunUsesEverySavedFileUnchanged) {
   AuthorFirstPlaces();
-  // The saved e1 lists fewer entities than the authored one: it still wins whole, nothing merged.
+  // The saved e1 lists fewer puzzleables in its entity than the authored one: the saved entity wins
+  // whole, nothing merged into it.
   const std::string savedE1 =
       R"({"m_sceneId":"e1","m_puzzleEntitiesData":[{"m_id":"e1_hall","m_isAlwaysAccessible":true,)"
-      R"("m_prefabName":"E1Hall","m_hasSolved":true,"m_puzzleables":[{"m_id":"hall_door","m_hasSolved":true,"tags":["crank"]}]}]})";
+      R"("m_prefabName":"E1Hall","m_hasSolved":true,"m_puzzleables":[{"m_id":"hall_door","m_hasSolved":true,"tags":["crank"]}]},)"
+      R"({"m_id":"e1_desk","m_isAlwaysAccessible":true,"m_prefabName":"E1Desk","m_hasSolved":false,"m_puzzleables":[]}]})";
   Saved("e1.txt", savedE1);
   Saved("progressdata.txt", R"({"m_currentScene":"e2"})");
   Saved("settingsdata.txt", R"({"FxVolume":0.25,"BgmVolume":0.5,"Lang":"fr"})");
@@ -125,16 +127,48 @@ TEST_F(ScenePersisterTest, ALaterRunUsesEverySavedFileUnchanged) {
   EXPECT_EQ(Data("e2.txt"), kStartE2);  // no save yet: written from the authored record
   const PCSceneData* e1 = run->scenes->GetSceneData("e1");
   ASSERT_NE(e1, nullptr);
-  ASSERT_EQ(e1->m_puzzleEntitiesData.size(), 1u);
+  ASSERT_EQ(e1->m_puzzleEntitiesData.size(), 2u);
   EXPECT_TRUE(run->scenes->HasPuzzleEntitySolved("e1", "e1_hall"));
   EXPECT_TRUE(run->scenes->GetPuzzleableData("e1", "hall_door")->HasTag("crank"));
-  EXPECT_EQ(run->scenes->GetPuzzleEntityData("e1", "e1_desk"), nullptr);
+  EXPECT_EQ(run->scenes->GetPuzzleableData("e1", "hall_clock"), nullptr);
+  EXPECT_TRUE(run->scenes->GetPuzzleEntityData("e1", "e1_desk")->m_isAlwaysAccessible);
+  EXPECT_EQ(run->scenes->GetPuzzleableData("e1", "desk_drawer"), nullptr);
   EXPECT_EQ(run->progress->CurrentScene(), "e2");
   EXPECT_EQ(run->scenes->CurrentScene(), run->scenes->GetSceneData("e2"));
   EXPECT_EQ(run->settings->SfxVolume(), 0.25f);
   EXPECT_EQ(run->settings->BgmVolume(), 0.5f);
   EXPECT_EQ(run->settings->Lang(), "fr");
   EXPECT_FALSE(log.Contains(LogLevel::Info, "doesnt exist"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << FirstError();
+}
+
+// A save from before a close-up was added to its place: the saved entities stay as saved and in
+// their order, the missing one is added as authored after them, and the next save of the place
+// writes it.
+TEST_F(ScenePersisterTest, ASavedPlaceGetsTheEntitiesAuthoredSinceAndKeepsItsOwn) {
+  AuthorFirstPlaces();
+  const std::string savedE1 =
+      R"({"m_sceneId":"e1","m_puzzleEntitiesData":[{"m_id":"e1_hall","m_isAlwaysAccessible":true,)"
+      R"("m_prefabName":"E1Hall","m_hasSolved":true,"m_puzzleables":[{"m_id":"hall_door","m_hasSolved":true,"tags":["crank"]}]}]})";
+  Saved("e1.txt", savedE1);
+  {
+    auto run = Start();
+    EXPECT_EQ(Data("e1.txt"), savedE1) << "nothing is written before the place is saved";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "e1.txt has no entity 'e1_desk'; it is added as authored"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    const PCSceneData* e1 = run->scenes->GetSceneData("e1");
+    ASSERT_EQ(e1->m_puzzleEntitiesData.size(), 2u);
+    EXPECT_EQ(e1->m_puzzleEntitiesData[0].m_id, "e1_hall");
+    EXPECT_EQ(e1->m_puzzleEntitiesData[1].m_id, "e1_desk");
+    EXPECT_EQ(run->scenes->GetPuzzleableData("e1", "hall_clock"), nullptr) << "a saved entity gets nothing added";
+    EXPECT_FALSE(run->scenes->HasPuzzleableSolved("e1", "desk_drawer"));
+    run->persisters->SaveAll();
+  }
+  EXPECT_EQ(Data("e1.txt"),
+            R"({"m_sceneId":"e1","m_puzzleEntitiesData":[{"m_id":"e1_hall","m_isAlwaysAccessible":true,)"
+            R"("m_prefabName":"E1Hall","m_hasSolved":true,"m_puzzleables":[{"m_id":"hall_door","m_hasSolved":true,"tags":["crank"]}]},)"
+            R"({"m_id":"e1_desk","m_isAlwaysAccessible":false,"m_prefabName":"E1Desk","m_hasSolved":false,"m_puzzleables":[)"
+            R"({"m_id":"desk_drawer","m_hasSolved":false,"tags":[]}]}]})");
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << FirstError();
 }
 

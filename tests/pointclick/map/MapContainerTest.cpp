@@ -14,6 +14,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/RectTransform.h"
 #include "pointclick/map/MapContainer.h"
+#include "pointclick/map/MapMark.h"
 #include "pointclick/map/MapUnit.h"
 #include "pointclick/map/MapView.h"
 
@@ -324,6 +325,66 @@ TEST_F(MapHere, OnlyAnEnteredAndSolvedPlaceShowsItsSolvedDrawing) {
   EXPECT_EQ(hall->m_content->GetSprite(), first);
   view->ShowMapView({"e1"}, "e1");
   EXPECT_FALSE(hall->IsShowingSolved()) << "without a check nothing counts as solved";
+}
+
+}  // namespace
+}  // namespace Orvane::PointClick
+
+namespace Orvane::PointClick {
+namespace {
+
+// Marks that are no place of their own: a causeway drawn on when the hall's panel is solved, one
+// authored shown on an inactive object, and one that names no puzzleable.
+struct MapMarks : Map {
+  MapMark* causeway = Mark("Causeway", "e1", "e1_panel");
+  MapMark* hidden = Mark("Hidden", "e2", "e2_door");
+  MapMark* blank = Mark("Blank", "e1", "");
+  std::vector<std::string> solvedIds;
+
+  MapMarks() {
+    hidden->GetSceneObject()->SetActive(false);
+    view->Setup();
+  }
+  MapMark* Mark(const std::string& name, const std::string& sceneId, const std::string& puzzleableId) {
+    Engine::SceneObject* obj = content->GetSceneObject()->CreateChild(name);
+    obj->AddComponent<Engine::Picture>();
+    auto* mark = obj->AddComponent<MapMark>();
+    mark->m_sceneId = sceneId;
+    mark->m_puzzleableId = puzzleableId;
+    return mark;
+  }
+  MapView::SolvedCheck Solved() const {
+    return [this](const std::string& scene, const std::string& id) {
+      return std::find(solvedIds.begin(), solvedIds.end(), scene + ":" + id) != solvedIds.end();
+    };
+  }
+};
+
+TEST_F(MapMarks, AMarkShowsOnlyWhileItsEnteredScenesPuzzleableIsSolved) {
+  // Set up hides every mark, the ones authored shown and those on inactive objects alike.
+  EXPECT_EQ(container->Marks(), (std::vector<MapMark*>{causeway, hidden, blank}));
+  for (const MapMark* mark : container->Marks()) EXPECT_FALSE(mark->IsShown());
+
+  view->ShowMapView({"e1"}, "e1", Solved());
+  EXPECT_FALSE(causeway->IsShown()) << "not solved yet";
+
+  solvedIds = {"e1:e1_panel", "e2:e2_door", "e1:"};
+  view->ShowMapView({"e1"}, "e1", Solved());
+  EXPECT_TRUE(causeway->IsShown());
+  EXPECT_FALSE(hidden->IsShown()) << "its scene is not entered";
+  EXPECT_FALSE(blank->IsShown()) << "a mark that names no puzzleable never shows";
+  view->ShowMapView({"e1"}, "e1");
+  EXPECT_FALSE(causeway->IsShown()) << "without a check nothing counts as solved";
+
+  // A new game (after a reset) sets the map up again: the mark is gone until solved anew.
+  view->ShowMapView({"e1", "e2"}, "e2", Solved());
+  EXPECT_TRUE(hidden->IsShown());
+  view->Setup();
+  EXPECT_FALSE(causeway->IsShown());
+  EXPECT_FALSE(hidden->IsShown());
+  solvedIds.clear();
+  view->ShowMapView({"e1", "e2"}, "e2", Solved());
+  EXPECT_FALSE(causeway->IsShown());
 }
 
 }  // namespace
