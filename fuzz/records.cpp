@@ -1,5 +1,6 @@
-// Every save record's reader, the first byte choosing the record: a text it accepts is written back
-// as the game writes it, and what the game wrote is never refused and reads back to the same text.
+// Every save record's reader, and the number lists puzzles keep in a record's tags, the first byte
+// choosing which: a text it accepts is written back as the game writes it, and what the game wrote
+// is never refused and reads back to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "FuzzCheck.h"
 #include "content/BrackmereNameData.h"
 #include "orvane/serialization/RecordText.h"
+#include "orvane/puzzle/RecordTag.h"
 #include "pointclick/PCProgressData.h"
 #include "pointclick/PCSceneData.h"
 #include "pointclick/SettingsData.h"
@@ -41,10 +43,25 @@ void CheckRecord(std::string_view text) {
   if (*again != *written) Fuzz::Fail("a record the game wrote reads back as another: " + *written + " / " + *again);
 }
 
+// A puzzle's own state in a record's tag (a list of numbers): refused with a reason, or read to
+// numbers that write back to a text that reads again to the same numbers.
+void CheckNumberTag(std::string_view text) {
+  std::string error;
+  const auto numbers = Orvane::Puzzle::RecordTag::ReadNumbers(std::string(text), 1000, error);
+  if (!numbers) {
+    if (error.empty()) Fuzz::Fail("a tag is refused without a reason");
+    return;
+  }
+  for (int32_t n : *numbers)
+    if (n < 0 || n >= 1000) Fuzz::Fail("a tag read a number outside its limit");
+  const auto again = Orvane::Puzzle::RecordTag::ReadNumbers(Orvane::Puzzle::RecordTag::WriteNumbers(*numbers), 1000, error);
+  if (!again || *again != *numbers) Fuzz::Fail("a tag the game wrote reads back as another");
+}
+
 const std::function<void(std::string_view)> kRecords[] = {
     CheckRecord<PCSceneData>,    CheckRecord<PCProgressData>,   CheckRecord<SettingsData>,
     CheckRecord<InventoryData>,  CheckRecord<HintProgressData>, CheckRecord<MapData>,
-    CheckRecord<NoteDiaryData>,  CheckRecord<Quenby::Brackmere::BrackmereNameData>,
+    CheckRecord<NoteDiaryData>,  CheckRecord<Quenby::Brackmere::BrackmereNameData>, CheckNumberTag,
 };
 
 }  // namespace

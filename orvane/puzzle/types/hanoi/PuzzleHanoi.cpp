@@ -1,4 +1,5 @@
 // The weights puzzle: stacking, the drops and the save record.
+#include "orvane/puzzle/RecordTag.h"
 #include "orvane/puzzle/types/hanoi/PuzzleHanoi.h"
 
 #include <algorithm>
@@ -51,24 +52,18 @@ void PuzzleHanoi::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCor
 
 void PuzzleHanoi::RestoreRecord() {
   std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  const auto tag = std::find_if(tags.begin(), tags.end(), [](const std::string& t) { return t.rfind(kPegsTag, 0) == 0; });
+  const auto tag = RecordTag::Find(tags, kPegsTag);
   if (tag == tags.end()) return;
   // Each disk's peg, in disk order; the order on a peg follows the weights (heaviest lowest).
   std::vector<std::vector<int32_t>> pegs(m_stacks.size());
-  std::stringstream in(tag->substr(std::string(kPegsTag).size()));
-  std::string field;
   std::string error;
-  int32_t disk = 0;
-  while (error.empty() && std::getline(in, field, ',')) {
-    const bool digits = !field.empty() && field.size() < 4 &&
-                        std::all_of(field.begin(), field.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    const int32_t peg = digits ? std::stoi(field) : -1;
-    if (peg < 0 || static_cast<size_t>(peg) >= pegs.size()) error = "peg \"" + field + "\" is not one of the pegs";
-    else if (static_cast<size_t>(disk) < m_units.size()) pegs[static_cast<size_t>(peg)].push_back(disk);
-    ++disk;
-  }
-  if (error.empty() && static_cast<size_t>(disk) != m_units.size())
-    error = "it places " + std::to_string(disk) + " disks, the puzzle has " + std::to_string(m_units.size());
+  const std::optional<std::vector<int32_t>> diskPegs =
+      RecordTag::ReadNumbers(tag->substr(std::string(kPegsTag).size()), static_cast<int32_t>(pegs.size()), error);
+  if (diskPegs && diskPegs->size() != m_units.size())
+    error = "it places " + std::to_string(diskPegs->size()) + " disks, the puzzle has " + std::to_string(m_units.size());
+  if (error.empty())
+    for (size_t disk = 0; disk < diskPegs->size(); ++disk)
+      pegs[static_cast<size_t>((*diskPegs)[disk])].push_back(static_cast<int32_t>(disk));
   for (std::vector<int32_t>& peg : pegs)
     std::stable_sort(peg.begin(), peg.end(),
                      [this](int32_t a, int32_t b) { return m_board.Weights()[a] > m_board.Weights()[b]; });
@@ -81,12 +76,9 @@ void PuzzleHanoi::RestoreRecord() {
 
 void PuzzleHanoi::WriteRecord() {
   std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  std::string record = kPegsTag;
-  for (size_t d = 0; d < m_units.size(); ++d)
-    record += (d ? "," : "") + std::to_string(m_board.PegOf(static_cast<int32_t>(d)));
-  const auto tag = std::find_if(tags.begin(), tags.end(), [](const std::string& t) { return t.rfind(kPegsTag, 0) == 0; });
-  if (tag == tags.end()) tags.push_back(record);
-  else *tag = record;
+  std::vector<int32_t> diskPegs;
+  for (size_t d = 0; d < m_units.size(); ++d) diskPegs.push_back(m_board.PegOf(static_cast<int32_t>(d)));
+  RecordTag::Write(tags, kPegsTag, RecordTag::WriteNumbers(diskPegs));
 }
 
 int32_t PuzzleHanoi::StackIndex(const HanoiStack* stack) const {

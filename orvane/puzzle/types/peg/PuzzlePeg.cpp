@@ -9,14 +9,9 @@
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/CSwapper.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
+#include "orvane/puzzle/RecordTag.h"
 
 namespace Orvane::Puzzle {
-
-namespace {
-
-bool IsHolesTag(const std::string& tag) { return tag.rfind(PuzzlePeg::kHolesTag, 0) == 0; }
-
-}  // namespace
 
 void PuzzlePeg::StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) {
   m_puzzleable = nullptr;
@@ -128,7 +123,7 @@ void PuzzlePeg::ForceSolve() {
 
 void PuzzlePeg::RestoreRecord() {
   std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  const auto tag = std::find_if(tags.begin(), tags.end(), IsHolesTag);
+  const auto tag = RecordTag::Find(tags, kHolesTag);
   if (tag == tags.end()) return;
   const std::string flags = tag->substr(std::string(kHolesTag).size());
   std::string error;
@@ -148,17 +143,13 @@ void PuzzlePeg::RestoreRecord() {
 }
 
 void PuzzlePeg::WriteRecord() {
-  std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  std::string record = kHolesTag;
-  for (bool peg : m_board.Pegs()) record += peg ? '1' : '0';
-  const auto tag = std::find_if(tags.begin(), tags.end(), IsHolesTag);
-  if (tag == tags.end()) tags.push_back(record);
-  else *tag = record;
+  std::string holes;
+  for (bool peg : m_board.Pegs()) holes += peg ? '1' : '0';
+  RecordTag::Write(m_puzzleable->PuzzleData().tags, kHolesTag, holes);
 }
 
 void PuzzlePeg::ClearRecord() {
-  std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  tags.erase(std::remove_if(tags.begin(), tags.end(), IsHolesTag), tags.end());
+  RecordTag::Remove(m_puzzleable->PuzzleData().tags, kHolesTag);
 }
 
 }  // namespace Orvane::Puzzle

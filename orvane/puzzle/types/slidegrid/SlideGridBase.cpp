@@ -1,4 +1,5 @@
 // The slide grids' shared building, dealing, record, slide and solved test.
+#include "orvane/puzzle/RecordTag.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridBase.h"
 
 #include <algorithm>
@@ -115,22 +116,16 @@ void SlideGridBase::Arrange(const std::vector<int32_t>& order) {
 
 bool SlideGridBase::RestoreRecord(std::vector<int32_t>& order) {
   std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  const auto tag = std::find_if(tags.begin(), tags.end(), [](const std::string& t) { return t.rfind(kTilesTag, 0) == 0; });
+  const auto tag = RecordTag::Find(tags, kTilesTag);
   if (tag == tags.end()) return false;
-  std::stringstream in(tag->substr(std::string(kTilesTag).size()));
   std::vector<bool> seen(m_authored.size(), false);
-  std::string field, error;
-  order.clear();
-  while (error.empty() && std::getline(in, field, ',')) {
-    const bool digits = !field.empty() && field.size() < 4 &&
-                        std::all_of(field.begin(), field.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    const int32_t unit = digits ? std::stoi(field) : -1;
-    if (unit < 0 || static_cast<size_t>(unit) >= m_authored.size()) error = "\"" + field + "\" is not one of the tiles";
-    else if (seen[static_cast<size_t>(unit)]) error = "tile " + field + " stands on two cells";
-    else {
-      seen[static_cast<size_t>(unit)] = true;
-      order.push_back(unit);
-    }
+  std::string error;
+  order = RecordTag::ReadNumbers(tag->substr(std::string(kTilesTag).size()), static_cast<int32_t>(m_authored.size()),
+                                 error)
+              .value_or(std::vector<int32_t>{});
+  for (size_t i = 0; error.empty() && i < order.size(); ++i) {
+    if (seen[static_cast<size_t>(order[i])]) error = "tile " + std::to_string(order[i]) + " stands on two cells";
+    seen[static_cast<size_t>(order[i])] = true;
   }
   if (error.empty() && order.size() != m_authored.size())
     error = "it places " + std::to_string(order.size()) + " tiles, the grid has " + std::to_string(m_authored.size());
@@ -143,15 +138,10 @@ bool SlideGridBase::RestoreRecord(std::vector<int32_t>& order) {
 
 void SlideGridBase::WriteRecord() {
   if (!m_puzzleable) return;
-  std::string record = kTilesTag;
-  for (size_t cell = 0; cell < m_units.size(); ++cell) {
-    const auto at = std::find(m_authored.begin(), m_authored.end(), m_units[cell]);
-    record += (cell ? "," : "") + std::to_string(at - m_authored.begin());
-  }
-  std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  const auto tag = std::find_if(tags.begin(), tags.end(), [](const std::string& t) { return t.rfind(kTilesTag, 0) == 0; });
-  if (tag == tags.end()) tags.push_back(record);
-  else *tag = record;
+  std::vector<int32_t> tiles;
+  for (const SlideGridUnit* unit : m_units)
+    tiles.push_back(static_cast<int32_t>(std::find(m_authored.begin(), m_authored.end(), unit) - m_authored.begin()));
+  RecordTag::Write(m_puzzleable->PuzzleData().tags, kTilesTag, RecordTag::WriteNumbers(tiles));
 }
 
 bool SlideGridBase::HasSolved() const { return m_hasSolved || (!m_inert && m_board.IsSolved(Rules().Wraps())); }

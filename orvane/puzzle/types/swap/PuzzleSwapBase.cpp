@@ -1,4 +1,5 @@
 // The swap puzzles' shared set-up, taps, arrangement and save record.
+#include "orvane/puzzle/RecordTag.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapBase.h"
 
 #include <algorithm>
@@ -113,18 +114,13 @@ void PuzzleSwapBase::ArrangeTo(const std::vector<int32_t>& places) {
 
 std::optional<std::vector<int32_t>> PuzzleSwapBase::RestoreRecord() {
   std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  const auto tag = std::find_if(tags.begin(), tags.end(), [](const std::string& t) { return t.rfind(kPlacesTag, 0) == 0; });
+  const auto tag = RecordTag::Find(tags, kPlacesTag);
   if (tag == tags.end()) return std::nullopt;
   SwapBoard saved = m_board;
-  saved.m_places.clear();
-  std::stringstream in(tag->substr(std::string(kPlacesTag).size()));
   std::string error;
-  for (std::string field; error.empty() && std::getline(in, field, ',');) {
-    const bool digits = !field.empty() && field.size() < 6 &&
-                        std::all_of(field.begin(), field.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (!digits) error = "\"" + field + "\" is no place number";
-    else saved.m_places.push_back(std::stoi(field));
-  }
+  // The board's own check below says which places do not fit it.
+  saved.m_places = RecordTag::ReadNumbers(tag->substr(std::string(kPlacesTag).size()), 1000000, error)
+                       .value_or(std::vector<int32_t>{});
   if (error.empty() && saved.Size() != m_board.Size())
     error = "it places " + std::to_string(saved.Size()) + " pieces, the puzzle has " + std::to_string(m_board.Size());
   if (error.empty()) error = saved.Problem();
@@ -137,11 +133,7 @@ std::optional<std::vector<int32_t>> PuzzleSwapBase::RestoreRecord() {
 
 void PuzzleSwapBase::WriteRecord() {
   std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
-  std::string record = kPlacesTag;
-  for (size_t i = 0; i < m_board.m_places.size(); ++i) record += (i ? "," : "") + std::to_string(m_board.m_places[i]);
-  const auto tag = std::find_if(tags.begin(), tags.end(), [](const std::string& t) { return t.rfind(kPlacesTag, 0) == 0; });
-  if (tag == tags.end()) tags.push_back(record);
-  else *tag = record;
+  RecordTag::Write(tags, kPlacesTag, RecordTag::WriteNumbers(m_board.m_places));
 }
 
 }  // namespace Orvane::Puzzle
