@@ -47,6 +47,11 @@ class ContentSet {
   // Items that places still to be made will need (checks/later_chapters.json, "items"): given now,
   // needed by nothing yet, and no fault for that.
   const std::vector<std::string>& LaterChapterItems() const { return m_laterItems; }
+  // Notes that a place needs now and a place still to be made gives ("notes"): needed, given
+  // nowhere yet, and no fault for that.
+  const std::vector<std::string>& LaterChapterNotes() const { return m_laterNotes; }
+  // Places whose way in a later issue builds ("places"): no exit leads to them yet.
+  const std::vector<std::string>& LaterChapterPlaces() const { return m_laterPlaces; }
 
   // The template at a content path ("templates/places/E1Yard", extension optional); null if none.
   const ContentDocument* FindTemplate(const std::string& path) const;
@@ -69,6 +74,8 @@ class ContentSet {
   std::map<std::string, std::map<std::string, std::string>> m_tables;
   std::vector<std::string> m_buildScenes;
   std::vector<std::string> m_laterItems;
+  std::vector<std::string> m_laterNotes;
+  std::vector<std::string> m_laterPlaces;
 };
 
 // Every string value below `value`, with the key that holds it (the array's key for array items).

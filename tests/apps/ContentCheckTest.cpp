@@ -228,6 +228,27 @@ const Breakage kBreakages[] = {
     {"later_item_given_nowhere",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["items"].push_back("anchor"); }); },
      {"checks/later_chapters.json: items: item anchor is kept for a later chapter but no place gives it"}},
+    // A note awaited from a later place stops being a fault where it is needed, and becomes one once
+    // a place gives it or nothing needs it any more.
+    {"awaited_note_given_now",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"].push_back("code_hall"); }); },
+     {"checks/later_chapters.json: notes: note code_hall is awaited from a later place but a place gives it now"}},
+    {"awaited_note_needed_nowhere",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"].push_back("code_cellar"); }); },
+     {"checks/later_chapters.json: notes: note code_cellar is awaited from a later place but no place needs it"}},
+    {"awaited_note_forgotten",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"] = Json::array(); }); },
+     {"templates/places/E8StarChart.json: E8StarChart/Puzzle/NeedsNorth: note compass is needed but no place gives it"}},
+    // Likewise a place waiting for its way in.
+    {"waiting_place_reached_now",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e7"); }); },
+     {"checks/later_chapters.json: places: place e7 waits for its way in but an exit leads there now"}},
+    {"waiting_place_without_record",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e11"); }); },
+     {"checks/later_chapters.json: places: place e11 waits for its way in but has no place record"}},
+    {"waiting_place_forgotten",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"] = Json::array(); }); },
+     {"scenedata/e8.txt: place e8: cannot be reached from e1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContentCheckBreakageTest, ::testing::ValuesIn(kBreakages),

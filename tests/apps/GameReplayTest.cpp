@@ -244,8 +244,8 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
     // Every hint of chapter one has been passed; chapter two's lie ahead, and the hall's close-ups'.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25"],)"
-              R"("m_lastHintUsed":""})");
+              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25",)"
+              R"("hint26","hint27","hint28"],"m_lastHintUsed":""})");
 
     const struct {
       const char* place;
@@ -327,7 +327,7 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
               R"("m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
     // Every hint up to the kitchen's parlour door has been passed; those of the later places lie ahead.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
-              R"({"m_hintId":["hint21","hint22","hint23","hint24","hint25"],"m_lastHintUsed":""})");
+              R"({"m_hintId":["hint21","hint22","hint23","hint24","hint25","hint26","hint27","hint28"],"m_lastHintUsed":""})");
     // The hall's small door and the desk drawer, then every puzzleable of the workshop and the kitchen;
     // none of the four places keeps one unsolved.
     const struct {
@@ -464,7 +464,8 @@ TEST(GameProgram, HallReplaySolvesItsThreeBoardsFromTheEndOfChapterOneAndASecond
     // The hall's hints are passed; chapter two's and the parlour's are left.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint24","hint25"],"m_lastHintUsed":""})");
+              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint24","hint25","hint26","hint27","hint28"],)"
+              R"("m_lastHintUsed":""})");
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e4"})");
 
     if (std::string(size) == "1920x1080") {
@@ -505,6 +506,34 @@ TEST(GameProgram, ASaveFromBeforeTheHallsBoardsOpensEachOfThem) {
   EXPECT_NE(run.output.find("has no entity 'e3_coat_rack'; it is added as authored"), std::string::npos) << run.output;
 }
 
+// The watch room played from a save that stands in it with the compass note, on every screen shape:
+// the chart table's drawer stays shut until the star chart is drawn, the marble is rolled into the
+// harbour three times and the telescope's cap taken; a second run finds both close-ups solved, leaves
+// the place's record as it was, and takes the way back across the causeway to the garden.
+TEST(GameProgram, WatchRoomReplayDrawsTheStarChartRollsTheChartTableAndASecondRunFindsThemSolved) {
+  const std::string bag =
+      R"({"m_inventories":[{"m_inventoryId":"fuse","m_extraLife":0},{"m_inventoryId":"lantern_coil","m_extraLife":0},)"
+      R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0},)"
+      R"({"m_inventoryId":"telescope_cap","m_extraLife":0}]})";
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "watch", data, fs::copy_options::recursive);
+    const auto run = RunGame("--headless --replay " + replays + "watch.txt" + common);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+    const std::string e8 = ReadText(data / "e8.txt");
+    for (const char* id : {"starchart", "e8_chart_drawer", "charttable", "e8_chart_reward"})
+      EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
+    // The lift waits for the signal panel and the winch.
+    EXPECT_EQ(SolvedIn(e8, "e8_lift"), 0) << e8;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    // The close-ups' hints are passed; the place's own waits for the lift.
+    EXPECT_EQ(ReadText(data / "hintdata.txt").rfind(R"({"m_hintId":["hint26"],)", 0), 0u) << ReadText(data / "hintdata.txt");
+    EXPECT_NE(ReadText(data / "mapdata.txt").find(R"("e8")"), std::string::npos);
+    const auto again = RunGame("--headless --replay " + replays + "watch-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e2"})");
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {
