@@ -61,6 +61,20 @@ void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(fi
 // The screens the game's long replays must pass on: 16:9, 4:3 and two wide phones (20:9, 21:9).
 constexpr const char* kScreenSizes[] = {"1920x1080", "1440x1080", "2400x1080", "2560x1080"};
 
+// The last hint of the game (the hint system's count), and the saved record of the hints still to
+// come: those numbered in the given ranges, in order.
+constexpr int kLastHint = 28;
+std::string Hints(int from, int to) {
+  std::string ids;
+  for (int n = from; n <= to; ++n) ids += (ids.empty() ? "" : ",") + ("\"hint" + std::to_string(n) + "\"");
+  return ids;
+}
+std::string HintRecord(std::initializer_list<std::string> ranges) {
+  std::string ids;
+  for (const std::string& r : ranges) ids += (ids.empty() || r.empty() ? "" : ",") + r;
+  return R"({"m_hintId":[)" + ids + R"(],"m_lastHintUsed":""})";
+}
+
 // The hall's close-ups that give what the later chapters need; chapter one and two leave them.
 constexpr const char* kHallCloseUps[] = {"e3_coats_sorted", "e3_panel_whole", "coatrack", "e3_coatrack_reward",
                                          "panel",           "mosaic",         "e3_mosaic_reward"};
@@ -242,10 +256,7 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
     // Every hint of chapter one has been passed; chapter two's lie ahead, and the hall's close-ups'.
-    EXPECT_EQ(ReadText(data / "hintdata.txt"),
-              R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25",)"
-              R"("hint26","hint27","hint28"],"m_lastHintUsed":""})");
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), HintRecord({Hints(6, kLastHint)}));
 
     const struct {
       const char* place;
@@ -327,7 +338,7 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
               R"("m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
     // Every hint up to the kitchen's parlour door has been passed; those of the later places lie ahead.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
-              R"({"m_hintId":["hint21","hint22","hint23","hint24","hint25","hint26","hint27","hint28"],"m_lastHintUsed":""})");
+              HintRecord({Hints(21, kLastHint)}));
     // The hall's small door and the desk drawer, then every puzzleable of the workshop and the kitchen;
     // none of the four places keeps one unsolved.
     const struct {
@@ -463,9 +474,7 @@ TEST(GameProgram, HallReplaySolvesItsThreeBoardsFromTheEndOfChapterOneAndASecond
               R"("m_pageUnits":[{"m_id":"pageDiary0"},{"m_id":"pageDiary1"}]})");
     // The hall's hints are passed; chapter two's and the parlour's are left.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
-              R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint24","hint25","hint26","hint27","hint28"],)"
-              R"("m_lastHintUsed":""})");
+              HintRecord({Hints(6, 20), Hints(24, kLastHint)}));
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e4"})");
 
     if (std::string(size) == "1920x1080") {
@@ -511,14 +520,20 @@ TEST(GameProgram, ASaveFromBeforeTheHallsBoardsOpensEachOfThem) {
 // harbour three times and the telescope's cap taken; a second run finds both close-ups solved, leaves
 // the place's record as it was, and takes the way back across the causeway to the garden.
 TEST(GameProgram, WatchRoomReplayDrawsTheStarChartRollsTheChartTableAndASecondRunFindsThemSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
   const std::string bag =
       R"({"m_inventories":[{"m_inventoryId":"fuse","m_extraLife":0},{"m_inventoryId":"lantern_coil","m_extraLife":0},)"
       R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0},)"
       R"({"m_inventoryId":"telescope_cap","m_extraLife":0}]})";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
     TempDir dir;
     const fs::path data = dir.path / "data";
     fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "watch", data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
     const auto run = RunGame("--headless --replay " + replays + "watch.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
     const std::string e8 = ReadText(data / "e8.txt");
     for (const char* id : {"starchart", "e8_chart_drawer", "charttable", "e8_chart_reward"})
@@ -529,11 +544,15 @@ TEST(GameProgram, WatchRoomReplayDrawsTheStarChartRollsTheChartTableAndASecondRu
     // The close-ups' hints are passed; the place's own waits for the lift.
     EXPECT_EQ(ReadText(data / "hintdata.txt").rfind(R"({"m_hintId":["hint26"],)", 0), 0u) << ReadText(data / "hintdata.txt");
     EXPECT_NE(ReadText(data / "mapdata.txt").find(R"("e8")"), std::string::npos);
+
     const auto again = RunGame("--headless --replay " + replays + "watch-again.txt" + common);
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(ReadText(data / "e8.txt"), e8);
     EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e2"})");
+  }
+}
+
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {
