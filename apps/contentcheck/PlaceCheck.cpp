@@ -104,8 +104,15 @@ void PlaceCheck::Run(const ContentSet& content, Findings& findings) const {
         });
       });
   }
+  const std::set<std::string> later(content.LaterChapterPlaces().begin(), content.LaterChapterPlaces().end());
   for (const auto& [id, place] : places)
-    if (!reached.count(id)) findings.Add(place.record->file, "place " + id, std::string("cannot be reached from ") + kFirstPlace);
+    if (!reached.count(id) && !later.count(id))
+      findings.Add(place.record->file, "place " + id, std::string("cannot be reached from ") + kFirstPlace);
+  for (const std::string& id : later)
+    if (!places.count(id))
+      findings.Add("checks/later_chapters.json", "places", "place " + id + " is kept for a later way in but does not exist");
+    else if (reached.count(id))
+      findings.Add("checks/later_chapters.json", "places", "place " + id + " is kept for a later way in but an exit leads to it now");
 
   // Every puzzle (a need) has a hint on its object or above it.
   int hintCount = 0;

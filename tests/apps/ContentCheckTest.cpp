@@ -228,6 +228,15 @@ const Breakage kBreakages[] = {
     {"later_item_given_nowhere",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["items"].push_back("anchor"); }); },
      {"checks/later_chapters.json: items: item anchor is kept for a later chapter but no place gives it"}},
+    {"later_place_reached_now",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e2"); }); },
+     {"checks/later_chapters.json: places: place e2 is kept for a later way in but an exit leads to it now"}},
+    {"later_place_made_nowhere",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e11"); }); },
+     {"checks/later_chapters.json: places: place e11 is kept for a later way in but does not exist"}},
+    {"later_place_struck_off",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"] = Json::array(); }); },
+     {"scenedata/e10.txt: place e10: cannot be reached from e1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContentCheckBreakageTest, ::testing::ValuesIn(kBreakages),

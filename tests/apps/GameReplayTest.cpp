@@ -227,8 +227,8 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
     // Every hint of chapter one has been passed; chapter two's lie ahead.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25"],)"
-              R"("m_lastHintUsed":""})");
+              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25",)"
+              R"("hint26","hint27","hint28","hint29","hint30","hint31","hint32"],"m_lastHintUsed":""})");
 
     const struct {
       const char* place;
@@ -312,7 +312,8 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
               R"("m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
     // Every hint up to the kitchen's parlour door has been passed; those of the later places lie ahead.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
-              R"({"m_hintId":["hint21","hint22","hint23","hint24","hint25"],"m_lastHintUsed":""})");
+              R"({"m_hintId":["hint21","hint22","hint23","hint24","hint25","hint26","hint27","hint28","hint29","hint30",)"
+              R"("hint31","hint32"],"m_lastHintUsed":""})");
     // The hall's small door and the desk drawer, then every puzzleable of the workshop and the kitchen;
     // none of the four places keeps one unsolved.
     const struct {
@@ -410,6 +411,46 @@ TEST(GameProgram, ParlourReplayOpensTheDoorSolvesTheGamesTableAndWalksBackAndASe
     EXPECT_EQ(ReadText(data / "e6.txt"), e6);
     EXPECT_EQ(ReadText(data / "e7.txt"), e7);
     EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"music_box_key","m_extraLife":0}]})");
+  }
+}
+
+// The lamp room played from a save that stands in it with the lantern coil in the bag, on every screen
+// shape: its objects answer with their lines, the coil is refused by the lantern (kept in the bag), the
+// prism rails are set after a tap that moves nothing, and the room shows the prisms set; a second run
+// finds the rails solved and leaves the records as they were. With the matches in the bag in place of
+// the coil, the lantern refuses them with its own line.
+TEST(GameProgram, LampRoomReplaySetsThePrismRailsAndASecondRunFindsThemSet) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "lamp-room", data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "lamproom.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e10"})");
+    const std::string e10 = ReadText(data / "e10.txt");
+    for (const char* id : {"prisms", "e10_prisms_set"}) EXPECT_EQ(SolvedIn(e10, id), 1) << id << "\n" << e10;
+    EXPECT_NE(e10.find(R"({"m_id":"e10_lantern","m_hasSolved":false,"tags":[]})"), std::string::npos) << e10;
+    const std::string bag = R"({"m_inventories":[{"m_inventoryId":"lantern_coil","m_extraLife":0}]})";
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    // The rails' hint is passed; the lantern's stays until it is lit.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":["hint31"],"m_lastHintUsed":""})");
+    EXPECT_NE(ReadText(data / "mapdata.txt").find(R"("e10")"), std::string::npos);
+
+    const auto again = RunGame("--headless --replay " + replays + "lamproom-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e10.txt"), e10);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+
+    const std::string matches = R"({"m_inventories":[{"m_inventoryId":"matches","m_extraLife":0}]})";
+    WriteFile(data / "inventorydata.txt", matches);
+    const auto struck = RunGame("--headless --replay " + replays + "lamproom-matches.txt" + common);
+    EXPECT_EQ(struck.status, 0) << struck.output;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), matches);
+    EXPECT_EQ(ReadText(data / "e10.txt"), e10);
   }
 }
 
