@@ -248,7 +248,7 @@ const Breakage kBreakages[] = {
      {"checks/later_chapters.json: places: place e11 waits for its way in but has no place record"}},
     {"waiting_place_forgotten",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"] = Json::array(); }); },
-     {"scenedata/e8.txt: place e8: cannot be reached from e1"}},
+     {"scenedata/e10.txt: place e10: cannot be reached from e1", "scenedata/e8.txt: place e8: cannot be reached from e1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContentCheckBreakageTest, ::testing::ValuesIn(kBreakages),

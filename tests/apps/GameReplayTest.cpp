@@ -63,7 +63,7 @@ constexpr const char* kScreenSizes[] = {"1920x1080", "1440x1080", "2400x1080", "
 
 // The last hint of the game (the hint system's count), and the saved record of the hints still to
 // come: those numbered in the given ranges, in order.
-constexpr int kLastHint = 28;
+constexpr int kLastHint = 32;
 std::string Hints(int from, int to) {
   std::string ids;
   for (int n = from; n <= to; ++n) ids += (ids.empty() ? "" : ",") + ("\"hint" + std::to_string(n) + "\"");
@@ -550,6 +550,46 @@ TEST(GameProgram, WatchRoomReplayDrawsTheStarChartRollsTheChartTableAndASecondRu
     EXPECT_EQ(ReadText(data / "e8.txt"), e8);
     EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e2"})");
+  }
+}
+
+// The lamp room played from a save that stands in it with the lantern coil in the bag, on every screen
+// shape: its objects answer with their lines, the coil is refused by the lantern (kept in the bag), the
+// prism rails are set after a tap that moves nothing, and the room shows the prisms set; a second run
+// finds the rails solved and leaves the records as they were. With the matches in the bag in place of
+// the coil, the lantern refuses them with its own line.
+TEST(GameProgram, LampRoomReplaySetsThePrismRailsAndASecondRunFindsThemSet) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "lamp-room", data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "lamproom.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e10"})");
+    const std::string e10 = ReadText(data / "e10.txt");
+    for (const char* id : {"prisms", "e10_prisms_set"}) EXPECT_EQ(SolvedIn(e10, id), 1) << id << "\n" << e10;
+    EXPECT_NE(e10.find(R"({"m_id":"e10_lantern","m_hasSolved":false,"tags":[]})"), std::string::npos) << e10;
+    const std::string bag = R"({"m_inventories":[{"m_inventoryId":"lantern_coil","m_extraLife":0}]})";
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    // The rails' hint is passed; the lantern's stays until it is lit.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":["hint31"],"m_lastHintUsed":""})");
+    EXPECT_NE(ReadText(data / "mapdata.txt").find(R"("e10")"), std::string::npos);
+
+    const auto again = RunGame("--headless --replay " + replays + "lamproom-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e10.txt"), e10);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+
+    const std::string matches = R"({"m_inventories":[{"m_inventoryId":"matches","m_extraLife":0}]})";
+    WriteFile(data / "inventorydata.txt", matches);
+    const auto struck = RunGame("--headless --replay " + replays + "lamproom-matches.txt" + common);
+    EXPECT_EQ(struck.status, 0) << struck.output;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), matches);
+    EXPECT_EQ(ReadText(data / "e10.txt"), e10);
   }
 }
 
