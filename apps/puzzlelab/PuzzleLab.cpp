@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "apps/brackmere/Game.h"
@@ -291,21 +292,37 @@ void PrintHelp(std::ostream& out) {
 
 // Proves every start a shuffling puzzle deals; prints the first that fails, or how many were dealt
 // and the longest shortest solution among them.
-int CheckDealt(const RulesCore& core, const PlacedPuzzle& puzzle, std::ostream& out) {
+int CheckDealt(const RulesCore& core, const PlacedPuzzle& puzzle, std::string& verdict) {
   size_t longest = 0;
   for (size_t seed = 0; seed < puzzle.dealt.size(); ++seed) {
     const Orvane::Puzzle::RulesRead<RulesJson> start = core.ReadState(puzzle.dealt[seed]);
     const Orvane::Puzzle::RulesSolution solution =
         start.value ? core.Solve(*start.value) : Orvane::Puzzle::RulesSolution{false, {}, 0, start.error};
     if (!solution.found) {
-      out << puzzle.where << ": " << puzzle.type << ": NOT SOLVABLE: the start dealt from seed " << seed << ": "
-          << solution.why << "\n";
+      verdict = "NOT SOLVABLE: the start dealt from seed " + std::to_string(seed) + ": " + solution.why;
       return kUnsolvable;
     }
     longest = std::max(longest, solution.moves.size());
   }
-  out << puzzle.where << ": " << puzzle.type << ": every start dealt from " << puzzle.dealt.size()
-      << " seeds solvable, in " << longest << " moves at most\n";
+  verdict = "every start dealt from " + std::to_string(puzzle.dealt.size()) + " seeds solvable, in " +
+            std::to_string(longest) + " moves at most";
+  return kOk;
+}
+
+// Proves one placed puzzle from its read start: the status and the line's text after its type.
+int Prove(const RulesCore& core, const PlacedPuzzle& puzzle, const RulesJson& start, std::string& verdict) {
+  if (!puzzle.dealt.empty()) return CheckDealt(core, puzzle, verdict);
+  const Orvane::Puzzle::RulesSolution solution = core.Solve(start);
+  if (!solution.found) {
+    verdict = "NOT SOLVABLE: " + solution.why;
+    return kUnsolvable;
+  }
+  if (core.HasChance() && !core.IsNeverStuck(start)) {
+    verdict = "NOT SOLVABLE: a solution is reachable, but some pick of the game leaves the player without one";
+    return kUnsolvable;
+  }
+  verdict = "solvable in " + std::to_string(solution.moves.size()) + " moves" +
+            (core.HasChance() ? ", and still reachable whatever the game picks" : "") + ": " + Moves(solution.moves);
   return kOk;
 }
 
@@ -316,6 +333,9 @@ int Check(const std::string& assetsDir, std::ostream& out, std::ostream& err) {
   }
   const std::vector<PlacedPuzzle> puzzles = FindPlacedPuzzles(assetsDir);
   int status = kOk;
+  // A puzzle is most often placed more than once (its template, the workshop's close-up, the place's
+  // close-up): one of a type with the same start and the same dealt starts is proved once.
+  std::map<std::string, std::pair<int, std::string>> proved;
   for (const PlacedPuzzle& puzzle : puzzles) {
     const RulesCore* core = RulesRegistry::Game().Find(puzzle.type);
     Orvane::Puzzle::RulesRead<RulesJson> start =
@@ -325,22 +345,16 @@ int Check(const std::string& assetsDir, std::ostream& out, std::ostream& err) {
       status = kUnsolvable;
       continue;
     }
-    if (!puzzle.dealt.empty()) {
-      status = std::max(status, CheckDealt(*core, puzzle, out));
-      continue;
+    std::string key = puzzle.type + "\n" + start.value->dump();
+    for (const RulesJson& dealt : puzzle.dealt) key += "\n" + dealt.dump();
+    auto found = proved.find(key);
+    if (found == proved.end()) {
+      std::string verdict;
+      const int outcome = Prove(*core, puzzle, *start.value, verdict);
+      found = proved.emplace(std::move(key), std::make_pair(outcome, std::move(verdict))).first;
     }
-    const Orvane::Puzzle::RulesSolution solution = core->Solve(*start.value);
-    if (!solution.found) {
-      out << puzzle.where << ": " << puzzle.type << ": NOT SOLVABLE: " << solution.why << "\n";
-      status = kUnsolvable;
-    } else if (core->HasChance() && !core->IsNeverStuck(*start.value)) {
-      out << puzzle.where << ": " << puzzle.type
-          << ": NOT SOLVABLE: a solution is reachable, but some pick of the game leaves the player without one\n";
-      status = kUnsolvable;
-    } else {
-      out << puzzle.where << ": " << puzzle.type << ": solvable in " << solution.moves.size() << " moves"
-          << (core->HasChance() ? ", and still reachable whatever the game picks" : "") << ": " << Moves(solution.moves) << "\n";
-    }
+    status = std::max(status, found->second.first);
+    out << puzzle.where << ": " << puzzle.type << ": " << found->second.second << "\n";
   }
   if (puzzles.empty()) {
     err << "puzzlelab: no puzzles found in " << assetsDir << "/templates\n";
