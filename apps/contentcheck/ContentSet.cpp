@@ -116,6 +116,13 @@ ContentSet ContentSet::Load(const std::string& root, Findings& findings) {
         for (const Json& id : items)
           if (id.is_string()) set.m_laterItems.push_back(id.get<std::string>());
           else findings.Add(later, "items", "holds a value that is not an item id");
+      // Optional: places whose way in is built later (their exits from the places before them).
+      const Json places = json.is_object() ? json.value("places", Json::array()) : Json::array();
+      if (!places.is_array()) findings.Add(later, "places", "is not an array of place ids");
+      else
+        for (const Json& id : places)
+          if (id.is_string()) set.m_laterPlaces.push_back(id.get<std::string>());
+          else findings.Add(later, "places", "holds a value that is not a place id");
     }
   }
   return set;

@@ -47,6 +47,9 @@ class ContentSet {
   // Items that places still to be made will need (checks/later_chapters.json, "items"): given now,
   // needed by nothing yet, and no fault for that.
   const std::vector<std::string>& LaterChapterItems() const { return m_laterItems; }
+  // Places built before their way in (checks/later_chapters.json, "places"): not reached from the
+  // first place yet, and no fault for that.
+  const std::vector<std::string>& LaterChapterPlaces() const { return m_laterPlaces; }
 
   // The template at a content path ("templates/places/E1Yard", extension optional); null if none.
   const ContentDocument* FindTemplate(const std::string& path) const;
@@ -69,6 +72,7 @@ class ContentSet {
   std::map<std::string, std::map<std::string, std::string>> m_tables;
   std::vector<std::string> m_buildScenes;
   std::vector<std::string> m_laterItems;
+  std::vector<std::string> m_laterPlaces;
 };
 
 // Every string value below `value`, with the key that holds it (the array's key for array items).

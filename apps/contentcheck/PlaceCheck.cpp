@@ -1,6 +1,7 @@
 // Follows the exits from the first place and matches each puzzle with its hint.
 #include "apps/contentcheck/PlaceCheck.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <set>
@@ -104,8 +105,16 @@ void PlaceCheck::Run(const ContentSet& content, Findings& findings) const {
         });
       });
   }
-  for (const auto& [id, place] : places)
-    if (!reached.count(id)) findings.Add(place.record->file, "place " + id, std::string("cannot be reached from ") + kFirstPlace);
+  const std::vector<std::string>& later = content.LaterChapterPlaces();
+  for (const auto& [id, place] : places) {
+    const bool waits = std::find(later.begin(), later.end(), id) != later.end();
+    if (!reached.count(id) && !waits)
+      findings.Add(place.record->file, "place " + id, std::string("cannot be reached from ") + kFirstPlace);
+    if (reached.count(id) && waits)
+      findings.Add("checks/later_chapters.json", "places", "place " + id + " waits for its way in but is reached already");
+  }
+  for (const std::string& id : later)
+    if (!places.count(id)) findings.Add("checks/later_chapters.json", "places", "place " + id + " has no record");
 
   // Every puzzle (a need) has a hint on its object or above it.
   int hintCount = 0;

@@ -228,6 +228,17 @@ const Breakage kBreakages[] = {
     {"later_item_given_nowhere",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["items"].push_back("anchor"); }); },
      {"checks/later_chapters.json: items: item anchor is kept for a later chapter but no place gives it"}},
+    // A place listed as waiting for its way in: no fault while unreached, a finding once an exit
+    // reaches it, and one for a listed place that has no record.
+    {"later_place_reached_already",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e2"); }); },
+     {"checks/later_chapters.json: places: place e2 waits for its way in but is reached already"}},
+    {"later_place_without_record",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e12"); }); },
+     {"checks/later_chapters.json: places: place e12 has no record"}},
+    {"later_place_unlisted",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"] = Json::array(); }); },
+     {"scenedata/e9.txt: place e9: cannot be reached from e1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContentCheckBreakageTest, ::testing::ValuesIn(kBreakages),
