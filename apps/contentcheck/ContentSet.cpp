@@ -110,19 +110,21 @@ ContentSet ContentSet::Load(const std::string& root, Findings& findings) {
   if (set.Exists(later)) {
     Json json;
     if (ParseStrict(base, later, json, findings)) {
-      const Json items = json.is_object() ? json.value("items", Json()) : Json();
-      if (!items.is_array()) findings.Add(later, "items", "is not an array of item ids");
-      else
-        for (const Json& id : items)
-          if (id.is_string()) set.m_laterItems.push_back(id.get<std::string>());
-          else findings.Add(later, "items", "holds a value that is not an item id");
-      // Optional: places whose way in is built later (their exits from the places before them).
-      const Json places = json.is_object() ? json.value("places", Json::array()) : Json::array();
-      if (!places.is_array()) findings.Add(later, "places", "is not an array of place ids");
-      else
-        for (const Json& id : places)
-          if (id.is_string()) set.m_laterPlaces.push_back(id.get<std::string>());
-          else findings.Add(later, "places", "holds a value that is not a place id");
+      // "items" must be there; "notes" and "places" only when something waits for a later issue.
+      auto readIds = [&](const char* key, const char* what, bool required, std::vector<std::string>& into) {
+        const Json ids = json.is_object() ? json.value(key, Json()) : Json();
+        if (ids.is_null() && !required) return;
+        if (!ids.is_array()) {
+          findings.Add(later, key, std::string("is not an array of ") + what + " ids");
+          return;
+        }
+        for (const Json& id : ids)
+          if (id.is_string()) into.push_back(id.get<std::string>());
+          else findings.Add(later, key, std::string("holds a value that is not an ") + what + " id");
+      };
+      readIds("items", "item", true, set.m_laterItems);
+      readIds("notes", "note", false, set.m_laterNotes);
+      readIds("places", "place", false, set.m_laterPlaces);
     }
   }
   return set;

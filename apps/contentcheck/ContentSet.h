@@ -47,8 +47,10 @@ class ContentSet {
   // Items that places still to be made will need (checks/later_chapters.json, "items"): given now,
   // needed by nothing yet, and no fault for that.
   const std::vector<std::string>& LaterChapterItems() const { return m_laterItems; }
-  // Places built before their way in (checks/later_chapters.json, "places"): not reached from the
-  // first place yet, and no fault for that.
+  // Notes that a place needs now and a place still to be made gives ("notes"): needed, given
+  // nowhere yet, and no fault for that.
+  const std::vector<std::string>& LaterChapterNotes() const { return m_laterNotes; }
+  // Places whose way in a later issue builds ("places"): no exit leads to them yet.
   const std::vector<std::string>& LaterChapterPlaces() const { return m_laterPlaces; }
 
   // The template at a content path ("templates/places/E1Yard", extension optional); null if none.
@@ -72,6 +74,7 @@ class ContentSet {
   std::map<std::string, std::map<std::string, std::string>> m_tables;
   std::vector<std::string> m_buildScenes;
   std::vector<std::string> m_laterItems;
+  std::vector<std::string> m_laterNotes;
   std::vector<std::string> m_laterPlaces;
 };
 

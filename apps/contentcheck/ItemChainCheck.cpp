@@ -99,8 +99,15 @@ void ItemChainCheck::Run(const ContentSet& content, Findings& findings) const {
     if (ReferenceCheck::PictureFile(content, "pictures/items/" + id).empty())
       findings.Add(item.given.front().file, item.given.front().object, "item " + id + " has no picture pictures/items/" + id);
   }
+  const std::set<std::string> laterNotes(content.LaterChapterNotes().begin(), content.LaterChapterNotes().end());
+  for (const std::string& id : laterNotes) {
+    if (notesPicked.count(id))
+      findings.Add("checks/later_chapters.json", "notes", "note " + id + " is awaited from a later place but a place gives it now");
+    else if (!notesNeeded.count(id))
+      findings.Add("checks/later_chapters.json", "notes", "note " + id + " is awaited from a later place but no place needs it");
+  }
   for (const auto& [id, sites] : notesNeeded)
-    if (!notesPicked.count(id))
+    if (!notesPicked.count(id) && !laterNotes.count(id))
       for (const Site& s : sites) findings.Add(s.file, s.object, "note " + id + " is needed but no place gives it");
 }
 

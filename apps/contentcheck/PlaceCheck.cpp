@@ -1,7 +1,6 @@
 // Follows the exits from the first place and matches each puzzle with its hint.
 #include "apps/contentcheck/PlaceCheck.h"
 
-#include <algorithm>
 #include <deque>
 #include <functional>
 #include <set>
@@ -105,16 +104,16 @@ void PlaceCheck::Run(const ContentSet& content, Findings& findings) const {
         });
       });
   }
-  const std::vector<std::string>& later = content.LaterChapterPlaces();
-  for (const auto& [id, place] : places) {
-    const bool waits = std::find(later.begin(), later.end(), id) != later.end();
-    if (!reached.count(id) && !waits)
-      findings.Add(place.record->file, "place " + id, std::string("cannot be reached from ") + kFirstPlace);
-    if (reached.count(id) && waits)
-      findings.Add("checks/later_chapters.json", "places", "place " + id + " waits for its way in but is reached already");
+  const std::set<std::string> later(content.LaterChapterPlaces().begin(), content.LaterChapterPlaces().end());
+  for (const std::string& id : later) {
+    if (!places.count(id))
+      findings.Add("checks/later_chapters.json", "places", "place " + id + " waits for its way in but has no place record");
+    else if (reached.count(id))
+      findings.Add("checks/later_chapters.json", "places", "place " + id + " waits for its way in but an exit leads there now");
   }
-  for (const std::string& id : later)
-    if (!places.count(id)) findings.Add("checks/later_chapters.json", "places", "place " + id + " has no record");
+  for (const auto& [id, place] : places)
+    if (!reached.count(id) && !later.count(id))
+      findings.Add(place.record->file, "place " + id, std::string("cannot be reached from ") + kFirstPlace);
 
   // Every puzzle (a need) has a hint on its object or above it.
   int hintCount = 0;

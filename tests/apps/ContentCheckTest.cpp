@@ -182,9 +182,9 @@ const Breakage kBreakages[] = {
     {"unknown_exit",
      [](const AssetsCopy& c) {
        c.Edit("templates/places/E1Yard.json",
-              [](Json& y) { Component(y, "Gate", "PCStateNavigator")["m_onSolvedEv"]["m_sceneId"] = "e9"; });
+              [](Json& y) { Component(y, "Gate", "PCStateNavigator")["m_onSolvedEv"]["m_sceneId"] = "e12"; });
      },
-     {"templates/places/E1Yard.json: E1Yard/Gate: scene id e9 has no place record"}},
+     {"templates/places/E1Yard.json: E1Yard/Gate: scene id e12 has no place record"}},
     {"unknown_place_tune",
      [](const AssetsCopy& c) {
        c.Edit("templates/places/E7Parlour.json", [](Json& p) {
@@ -232,10 +232,10 @@ const Breakage kBreakages[] = {
     // reaches it, and one for a listed place that has no record.
     {"later_place_reached_already",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e2"); }); },
-     {"checks/later_chapters.json: places: place e2 waits for its way in but is reached already"}},
+     {"checks/later_chapters.json: places: place e2 waits for its way in but an exit leads there now"}},
     {"later_place_without_record",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e12"); }); },
-     {"checks/later_chapters.json: places: place e12 has no record"}},
+     {"checks/later_chapters.json: places: place e12 waits for its way in but has no place record"}},
     {"later_place_unlisted",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"] = Json::array(); }); },
      {"scenedata/e9.txt: place e9: cannot be reached from e1"}},

@@ -505,6 +505,37 @@ TEST(GameProgram, ASaveFromBeforeTheHallsBoardsOpensEachOfThem) {
   EXPECT_NE(run.output.find("has no entity 'e3_coat_rack'; it is added as authored"), std::string::npos) << run.output;
 }
 
+// The clock room played from a save that stands in it, on every screen shape: the objects still to
+// be played answer with a line, the ring of six clock figures is brought into the day's order after a
+// wrong swap, and the safe's door shows below the clock; a second run finds the ring solved and the
+// door there, and leaves the record as it was.
+TEST(GameProgram, ClockRoomReplaySolvesTheClockFiguresAndShowsTheSafeAndASecondRunFindsItSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "clock", data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "clock.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e9"})");
+    const std::string e9 = ReadText(data / "e9.txt");
+    for (const char* id : {"figures", "e9_safe_door"}) EXPECT_EQ(SolvedIn(e9, id), 1) << id << "\n" << e9;
+    // The walkway waits for the clockwork.
+    EXPECT_EQ(SolvedIn(e9, "e9_walkway"), 0) << e9;
+    EXPECT_NE(e9.find(R"("tags":["places:4,2,0,3,1,5"])"), std::string::npos) << e9;
+    // The figures' hint has passed; the room's waits for the clockwork.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":["hint29"],"m_lastHintUsed":""})");
+    EXPECT_NE(ReadText(data / "mapdata.txt").find(R"("e9")"), std::string::npos);
+
+    const auto again = RunGame("--headless --replay " + replays + "clock-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e9.txt"), e9);
+  }
+}
+
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {
