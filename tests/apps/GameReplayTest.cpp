@@ -241,10 +241,11 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
               R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"}],"m_pageUnits":[{"m_id":"pageDiary0"}]})");
     EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
               R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"}],"m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
-    // Every hint of chapter one has been passed; chapter two's lie ahead, and the hall's close-ups'.
+    // Every hint of chapter one has been passed; chapter two's lie ahead, the hall's close-ups' and the later places'.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25"],)"
+              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint21","hint22","hint23","hint24","hint25",)"
+              R"("hint26","hint27","hint28","hint29","hint30"],)"
               R"("m_lastHintUsed":""})");
 
     const struct {
@@ -327,7 +328,8 @@ TEST(GameProgram, ChapterTwoReplayGoesOnFromTheEndOfChapterOne) {
               R"("m_pageUnits":[{"m_id":"pageNoteSolution0"}]})");
     // Every hint up to the kitchen's parlour door has been passed; those of the later places lie ahead.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
-              R"({"m_hintId":["hint21","hint22","hint23","hint24","hint25"],"m_lastHintUsed":""})");
+              R"({"m_hintId":["hint21","hint22","hint23","hint24","hint25","hint26","hint27","hint28","hint29","hint30"],)"
+              R"("m_lastHintUsed":""})");
     // The hall's small door and the desk drawer, then every puzzleable of the workshop and the kitchen;
     // none of the four places keeps one unsolved.
     const struct {
@@ -461,10 +463,11 @@ TEST(GameProgram, HallReplaySolvesItsThreeBoardsFromTheEndOfChapterOneAndASecond
     EXPECT_EQ(ReadText(data / "notediarydata.txt"),
               R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"},{"m_id":"note_compass"}],)"
               R"("m_pageUnits":[{"m_id":"pageDiary0"},{"m_id":"pageDiary1"}]})");
-    // The hall's hints are passed; chapter two's and the parlour's are left.
+    // The hall's hints are passed; chapter two's, the parlour's and the later places' are left.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               R"({"m_hintId":["hint6","hint7","hint8","hint9","hint10","hint11","hint12","hint13","hint14",)"
-              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint24","hint25"],"m_lastHintUsed":""})");
+              R"("hint15","hint16","hint17","hint18","hint19","hint20","hint24","hint25","hint26","hint27","hint28","hint29",)"
+              R"("hint30"],"m_lastHintUsed":""})");
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e4"})");
 
     if (std::string(size) == "1920x1080") {
