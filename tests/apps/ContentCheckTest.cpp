@@ -182,9 +182,9 @@ const Breakage kBreakages[] = {
     {"unknown_exit",
      [](const AssetsCopy& c) {
        c.Edit("templates/places/E1Yard.json",
-              [](Json& y) { Component(y, "Gate", "PCStateNavigator")["m_onSolvedEv"]["m_sceneId"] = "e9"; });
+              [](Json& y) { Component(y, "Gate", "PCStateNavigator")["m_onSolvedEv"]["m_sceneId"] = "e12"; });
      },
-     {"templates/places/E1Yard.json: E1Yard/Gate: scene id e9 has no place record"}},
+     {"templates/places/E1Yard.json: E1Yard/Gate: scene id e12 has no place record"}},
     {"unknown_place_tune",
      [](const AssetsCopy& c) {
        c.Edit("templates/places/E7Parlour.json", [](Json& p) {
@@ -248,7 +248,8 @@ const Breakage kBreakages[] = {
      {"checks/later_chapters.json: places: place e11 waits for its way in but has no place record"}},
     {"waiting_place_forgotten",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"] = Json::array(); }); },
-     {"scenedata/e10.txt: place e10: cannot be reached from e1", "scenedata/e8.txt: place e8: cannot be reached from e1"}},
+     {"scenedata/e10.txt: place e10: cannot be reached from e1", "scenedata/e8.txt: place e8: cannot be reached from e1",
+      "scenedata/e9.txt: place e9: cannot be reached from e1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ContentCheckBreakageTest, ::testing::ValuesIn(kBreakages),

@@ -472,7 +472,7 @@ TEST(GameProgram, HallReplaySolvesItsThreeBoardsFromTheEndOfChapterOneAndASecond
     EXPECT_EQ(ReadText(data / "notediarydata.txt"),
               R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"},{"m_id":"note_compass"}],)"
               R"("m_pageUnits":[{"m_id":"pageDiary0"},{"m_id":"pageDiary1"}]})");
-    // The hall's hints are passed; chapter two's and the parlour's are left.
+    // The hall's hints are passed; chapter two's, the parlour's and the later places' are left.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               HintRecord({Hints(6, 20), Hints(24, kLastHint)}));
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e4"})");
@@ -590,6 +590,37 @@ TEST(GameProgram, LampRoomReplaySetsThePrismRailsAndASecondRunFindsThemSet) {
     EXPECT_EQ(struck.status, 0) << struck.output;
     EXPECT_EQ(ReadText(data / "inventorydata.txt"), matches);
     EXPECT_EQ(ReadText(data / "e10.txt"), e10);
+  }
+}
+
+// The clock room played from a save that stands in it, on every screen shape: the objects still to
+// be played answer with a line, the ring of six clock figures is brought into the day's order after a
+// wrong swap, and the safe's door shows below the clock; a second run finds the ring solved and the
+// door there, and leaves the record as it was.
+TEST(GameProgram, ClockRoomReplaySolvesTheClockFiguresAndShowsTheSafeAndASecondRunFindsItSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const fs::path data = dir.path / "data";
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "clock", data, fs::copy_options::recursive);
+    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
+                               " --data-dir " + data.string();
+    const auto run = RunGame("--headless --replay " + replays + "clock.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e9"})");
+    const std::string e9 = ReadText(data / "e9.txt");
+    for (const char* id : {"figures", "e9_safe_door"}) EXPECT_EQ(SolvedIn(e9, id), 1) << id << "\n" << e9;
+    // The walkway waits for the clockwork.
+    EXPECT_EQ(SolvedIn(e9, "e9_walkway"), 0) << e9;
+    EXPECT_NE(e9.find(R"("tags":["places:4,2,0,3,1,5"])"), std::string::npos) << e9;
+    // The figures' hint has passed; the room's waits for the clockwork.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":["hint29"],"m_lastHintUsed":""})");
+    EXPECT_NE(ReadText(data / "mapdata.txt").find(R"("e9")"), std::string::npos);
+
+    const auto again = RunGame("--headless --replay " + replays + "clock-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e9.txt"), e9);
   }
 }
 
