@@ -237,8 +237,18 @@ const Breakage kBreakages[] = {
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"].push_back("code_cellar"); }); },
      {"checks/later_chapters.json: notes: note code_cellar is awaited from a later place but no place needs it"}},
     {"awaited_note_forgotten",
-     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"] = Json::array(); }); },
-     {"templates/places/E8StarChart.json: E8StarChart/Puzzle/NeedsNorth: note compass is needed but no place gives it"}},
+     [](const AssetsCopy& c) {
+       c.Edit("templates/places/E8StarChart.json",
+              [](Json& l) { Component(l, "Puzzle/NeedsNorth", "PCNeedNoteSolution")["m_noteSolutionIds"] = Json{"tide_chart"}; });
+     },
+     {"templates/places/E8StarChart.json: E8StarChart/Puzzle/NeedsNorth: note tide_chart is needed but no place gives it"}},
+    {"awaited_note_listed",
+     [](const AssetsCopy& c) {
+       c.Edit("templates/places/E8StarChart.json",
+              [](Json& l) { Component(l, "Puzzle/NeedsNorth", "PCNeedNoteSolution")["m_noteSolutionIds"] = Json{"tide_chart"}; });
+       c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"] = Json{"tide_chart"}; });
+     },
+     {}},
     // Likewise a place waiting for its way in.
     {"waiting_place_reached_now",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e7"); }); },

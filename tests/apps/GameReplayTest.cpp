@@ -469,9 +469,10 @@ TEST(GameProgram, HallReplaySolvesItsThreeBoardsFromTheEndOfChapterOneAndASecond
       EXPECT_NE(e3.find(kept), std::string::npos) << kept << "\n" << e3;
     EXPECT_EQ(ReadText(data / "inventorydata.txt"),
               R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0},{"m_inventoryId":"clapper","m_extraLife":0}]})");
-    EXPECT_EQ(ReadText(data / "notediarydata.txt"),
-              R"({"m_units":[{"m_id":"note_intro"},{"m_id":"note_letter"},{"m_id":"note_compass"}],)"
-              R"("m_pageUnits":[{"m_id":"pageDiary0"},{"m_id":"pageDiary1"}]})");
+    // The compass card joins the clues on a page of its own.
+    EXPECT_EQ(ReadText(data / "notesolutiondata.txt"),
+              R"({"m_units":[{"m_id":"code_hall"},{"m_id":"code_lamp"},{"m_id":"compass"}],)"
+              R"("m_pageUnits":[{"m_id":"pageNoteSolution0"},{"m_id":"pageNoteSolution1"}]})");
     // The hall's hints are passed; chapter two's, the parlour's and the later places' are left.
     EXPECT_EQ(ReadText(data / "hintdata.txt"),
               HintRecord({Hints(6, 20), Hints(24, kLastHint)}));
