@@ -61,6 +61,19 @@ void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(fi
 // The screens the game's long replays must pass on: 16:9, 4:3 and two wide phones (20:9, 21:9).
 constexpr const char* kScreenSizes[] = {"1920x1080", "1440x1080", "2400x1080", "2560x1080"};
 
+// A fresh data folder holding a copy of a fixture save, and the arguments that play a replay on it
+// at one screen size with seed 7 (screenshots beside it).
+struct SavedPlace {
+  TempDir dir;
+  fs::path data = dir.path / "data";
+  std::string common;
+  SavedPlace(const char* save, const char* size) {
+    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / save, data, fs::copy_options::recursive);
+    common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() + " --data-dir " +
+             data.string();
+  }
+};
+
 // The last hint of the game (the hint system's count), and the saved record of the hints still to
 // come: those numbered in the given ranges, in order.
 constexpr int kLastHint = 32;
@@ -384,11 +397,9 @@ TEST(GameProgram, KitchenReplayLightsTheStoveSpellsTheLockAndTheSlateAndASecondR
   const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
-    TempDir dir;
-    const fs::path data = dir.path / "data";
-    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "kitchen", data, fs::copy_options::recursive);
-    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
-                               " --data-dir " + data.string();
+    const SavedPlace place("kitchen", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
     const auto run = RunGame("--headless --replay " + replays + "kitchen.txt" + common);
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string e6 = ReadText(data / "e6.txt");
@@ -413,11 +424,9 @@ TEST(GameProgram, ParlourReplayOpensTheDoorSolvesTheGamesTableAndWalksBackAndASe
   const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
-    TempDir dir;
-    const fs::path data = dir.path / "data";
-    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "parlour", data, fs::copy_options::recursive);
-    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
-                               " --data-dir " + data.string();
+    const SavedPlace place("parlour", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
     const auto run = RunGame("--headless --replay " + replays + "parlour.txt" + common);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e6"})");
@@ -528,11 +537,9 @@ TEST(GameProgram, WatchRoomReplayDrawsTheStarChartRollsTheChartTableAndASecondRu
       R"({"m_inventoryId":"telescope_cap","m_extraLife":0}]})";
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
-    TempDir dir;
-    const fs::path data = dir.path / "data";
-    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "watch", data, fs::copy_options::recursive);
-    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
-                               " --data-dir " + data.string();
+    const SavedPlace place("watch", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
     const auto run = RunGame("--headless --replay " + replays + "watch.txt" + common);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
@@ -563,11 +570,9 @@ TEST(GameProgram, LampRoomReplaySetsThePrismRailsAndASecondRunFindsThemSet) {
   const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
-    TempDir dir;
-    const fs::path data = dir.path / "data";
-    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "lamp-room", data, fs::copy_options::recursive);
-    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
-                               " --data-dir " + data.string();
+    const SavedPlace place("lamp-room", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
     const auto run = RunGame("--headless --replay " + replays + "lamproom.txt" + common);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e10"})");
@@ -602,11 +607,9 @@ TEST(GameProgram, ClockRoomReplaySolvesTheClockFiguresAndShowsTheSafeAndASecondR
   const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
-    TempDir dir;
-    const fs::path data = dir.path / "data";
-    fs::copy(fs::path(BRACKMERE_TEST_FIXTURES) / "saves" / "clock", data, fs::copy_options::recursive);
-    const std::string common = " --seed 7 --size " + std::string(size) + " --screenshot-dir " + dir.path.string() +
-                               " --data-dir " + data.string();
+    const SavedPlace place("clock", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
     const auto run = RunGame("--headless --replay " + replays + "clock.txt" + common);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e9"})");
