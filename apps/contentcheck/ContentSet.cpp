@@ -110,7 +110,7 @@ ContentSet ContentSet::Load(const std::string& root, Findings& findings) {
   if (set.Exists(later)) {
     Json json;
     if (ParseStrict(base, later, json, findings)) {
-      // "items" must be there; "notes" and "places" only when something waits for a later issue.
+      // "items" must be there; the other lists only when something waits for a later issue.
       auto readIds = [&](const char* key, const char* what, bool required, std::vector<std::string>& into) {
         const Json ids = json.is_object() ? json.value(key, Json()) : Json();
         if (ids.is_null() && !required) return;
@@ -124,6 +124,7 @@ ContentSet ContentSet::Load(const std::string& root, Findings& findings) {
       };
       readIds("items", "item", true, set.m_laterItems);
       readIds("notes", "note", false, set.m_laterNotes);
+      readIds("awaited_items", "item", false, set.m_awaitedItems);
       readIds("places", "place", false, set.m_laterPlaces);
     }
   }

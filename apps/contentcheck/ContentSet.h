@@ -50,6 +50,9 @@ class ContentSet {
   // Notes that a place needs now and a place still to be made gives ("notes"): needed, given
   // nowhere yet, and no fault for that.
   const std::vector<std::string>& LaterChapterNotes() const { return m_laterNotes; }
+  // Items that a place needs now and a place still to be made gives ("awaited_items"): needed,
+  // given nowhere yet, and no fault for that.
+  const std::vector<std::string>& AwaitedItems() const { return m_awaitedItems; }
   // Places whose way in a later issue builds ("places"): no exit leads to them yet.
   const std::vector<std::string>& LaterChapterPlaces() const { return m_laterPlaces; }
 
@@ -75,6 +78,7 @@ class ContentSet {
   std::vector<std::string> m_buildScenes;
   std::vector<std::string> m_laterItems;
   std::vector<std::string> m_laterNotes;
+  std::vector<std::string> m_awaitedItems;
   std::vector<std::string> m_laterPlaces;
 };
 

@@ -82,8 +82,17 @@ void ItemChainCheck::Run(const ContentSet& content, Findings& findings) const {
     else if (!it->second.needed.empty())
       findings.Add("checks/later_chapters.json", "items", "item " + id + " is kept for a later chapter but a place needs it now");
   }
+  const std::set<std::string> awaited(content.AwaitedItems().begin(), content.AwaitedItems().end());
+  for (const std::string& id : awaited) {
+    auto it = items.find(id);
+    if (it != items.end() && !it->second.given.empty())
+      findings.Add("checks/later_chapters.json", "awaited_items", "item " + id + " is awaited from a later place but a place gives it now");
+    else if (it == items.end() || it->second.needed.empty())
+      findings.Add("checks/later_chapters.json", "awaited_items", "item " + id + " is awaited from a later place but no place needs it");
+  }
   for (const auto& [id, item] : items) {
     if (item.given.empty()) {
+      if (awaited.count(id)) continue;
       for (const Site& s : item.needed) findings.Add(s.file, s.object, "item " + id + " is needed but no place gives it");
       for (const Site& s : item.refused) findings.Add(s.file, s.object, "item " + id + " is refused but no place gives it");
       continue;

@@ -249,6 +249,25 @@ const Breakage kBreakages[] = {
        c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"] = Json{"tide_chart"}; });
      },
      {}},
+    // Likewise an item a place needs that a later place gives.
+    {"awaited_item_needed",
+     [](const AssetsCopy& c) {
+       c.Edit("templates/places/E1Yard.json", [](Json& l) { Component(l, "Gate/Lock", "PCNeedInventory")["m_inventoryIds"] = Json{"rope"}; });
+     },
+     {"templates/places/E1Pot.json: E1Pot/Key/Item: item gate_key is given but nothing needs or refuses it",
+      "templates/places/E1Yard.json: E1Yard/Gate/Lock: item rope is needed but no place gives it"}},
+    {"awaited_item_listed",
+     [](const AssetsCopy& c) {
+       c.Edit("templates/places/E1Yard.json", [](Json& l) { Component(l, "Gate/Lock", "PCNeedInventory")["m_inventoryIds"] = Json{"rope", "gate_key"}; });
+       c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"] = Json{"rope"}; });
+     },
+     {}},
+    {"awaited_item_given_now",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"] = Json{"gate_key"}; }); },
+     {"checks/later_chapters.json: awaited_items: item gate_key is awaited from a later place but a place gives it now"}},
+    {"awaited_item_needed_nowhere",
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"] = Json{"rope"}; }); },
+     {"checks/later_chapters.json: awaited_items: item rope is awaited from a later place but no place needs it"}},
     // Likewise a place waiting for its way in.
     {"waiting_place_reached_now",
      [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["places"].push_back("e7"); }); },
