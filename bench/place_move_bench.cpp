@@ -5,6 +5,7 @@
 // offscreen software renderer of that size; BM_PlaceMoveUndrawn leaves drawing out.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <SDL.h>
 
@@ -29,6 +30,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The main thread's own CPU time in ms: a frame's cost without the time other programs on a busy
+// machine took from it.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 struct GameInPlace {
   std::filesystem::path folder;
@@ -85,13 +94,20 @@ void PlaceMove(benchmark::State& state, bool draw) {
     state.SkipWithError("the game scene did not start");
     return;
   }
-  // Every place drawn once first, as a player who has looked around has them.
+  // The first place stands on the screen before the player leaves it, and every place is drawn
+  // once first, as a player who has looked around has them.
+  for (int i = 0; i < 30; ++i) {
+    game.Frame();
+    Engine::Sprite::WaitForBackgroundRasters();
+  }
   const char* tour[] = {"e2", "e3", "e2", "e1"};
   double slowestFrame = 0, slowestMove = 0, moveTotal = 0, slowestFade = 0, slowestAfter = 0, firstFrame = 0;
+  double slowestCpu = 0;
   int moves = 0;
   for (auto _ : state) {
     for (const char* place : tour) {
       const auto start = Clock::now();
+      const double startCpu = ThreadCpuMs();
       if (!game.flow->SetNextScene(place)) {
         state.SkipWithError("a move was refused");
         return;
@@ -100,12 +116,15 @@ void PlaceMove(benchmark::State& state, bool draw) {
       game.Frame();
       slowestFrame = std::max(slowestFrame, Ms(Clock::now() - start));
       firstFrame = std::max(firstFrame, Ms(Clock::now() - start));
+      slowestCpu = std::max(slowestCpu, ThreadCpuMs() - startCpu);
       slowestMove = std::max(slowestMove, move);
       moveTotal += move;
       ++moves;
       while (game.flow->IsBusy() || game.flow->ShouldFlush()) {
         const auto frameStart = Clock::now();
+        const double frameCpu = ThreadCpuMs();
         game.Frame();
+        slowestCpu = std::max(slowestCpu, ThreadCpuMs() - frameCpu);
         slowestFrame = std::max(slowestFrame, Ms(Clock::now() - frameStart));
         slowestFade = std::max(slowestFade, Ms(Clock::now() - frameStart));
       }
@@ -113,7 +132,9 @@ void PlaceMove(benchmark::State& state, bool draw) {
       // (the texture uploads) count too.
       for (int i = 0; i < 20; ++i) {
         const auto frameStart = Clock::now();
+        const double frameCpu = ThreadCpuMs();
         game.Frame();
+        slowestCpu = std::max(slowestCpu, ThreadCpuMs() - frameCpu);
         slowestFrame = std::max(slowestFrame, Ms(Clock::now() - frameStart));
         slowestAfter = std::max(slowestAfter, Ms(Clock::now() - frameStart));
       }
@@ -122,6 +143,7 @@ void PlaceMove(benchmark::State& state, bool draw) {
   }
   state.counters["slowest_frame_ms"] = slowestFrame;
   state.counters["first_frame_ms"] = firstFrame;
+  state.counters["slowest_frame_cpu_ms"] = slowestCpu;
   state.counters["slowest_fade_frame_ms"] = slowestFade;
   state.counters["slowest_later_frame_ms"] = slowestAfter;
   state.counters["slowest_move_call_ms"] = slowestMove;

@@ -410,17 +410,21 @@ void Renderer::Present() {
 void Renderer::DrawObject(const SceneObject& object, float alpha) {
   if (!object.IsActiveSelf() || object.IsDestroyed()) return;
   float groupAlpha = 1.0f;
+  bool holdStill = false;
   for (const auto& c : object.Components())
     if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
-      if (group->IsEnabled() && !group->IsDestroyed()) groupAlpha *= group->m_alpha;
+      if (group->IsEnabled() && !group->IsDestroyed()) {
+        groupAlpha *= group->m_alpha;
+        holdStill = holdStill || group->m_holdStill;
+      }
   alpha *= groupAlpha;
   // Everything below is multiplied by the alpha, so nothing below can show.
   if (!(alpha > 0.0f)) return;
-  if (groupAlpha < 1.0f && DrawThroughLayer(object, alpha)) return;
+  if (groupAlpha < 1.0f && DrawThroughLayer(object, alpha, holdStill)) return;
   DrawContents(object, alpha);
 }
 
-bool Renderer::DrawThroughLayer(const SceneObject& object, float alpha) {
+bool Renderer::DrawThroughLayer(const SceneObject& object, float alpha, bool holdStill) {
   if (!m_layersOn || m_composing || m_fingerprint || m_missing || m_findingCover) return false;
   const int before = m_drawIndex;
   const uint64_t contents = ContentsFingerprint(object);
@@ -429,7 +433,8 @@ bool Renderer::DrawThroughLayer(const SceneObject& object, float alpha) {
   if (after < m_firstDrawn) return true;
   Layer& layer = m_layers[object.GetInstanceId()];
   layer.lastUsed = m_frame;
-  const bool changed = layer.contents != contents;
+  // A group holding still keeps the layer it has; it is composed afresh only when it has none.
+  const bool changed = layer.contents != contents && !(holdStill && layer.composed);
   if (changed) {
     layer.contents = contents;
     layer.composed = false;

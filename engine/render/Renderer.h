@@ -130,8 +130,9 @@ class Renderer {
   void HashPicture(const Picture& picture, const RectTransform& rect, float alpha);
   void HashLabel(const Label& label, const RectTransform& rect, float alpha);
   // Draws a group faded to `alpha` through its layer when the layer can stand for it; false when the
-  // group must be drawn picture by picture this frame.
-  bool DrawThroughLayer(const SceneObject& object, float alpha);
+  // group must be drawn picture by picture this frame. A group holding still is drawn from the layer
+  // it already has, however its contents changed since.
+  bool DrawThroughLayer(const SceneObject& object, float alpha, bool holdStill);
   void DrawPicture(const Picture& picture, const RectTransform& rect, float alpha);
   void DrawLabel(const Label& label, const RectTransform& rect, float alpha);
   // The texture to draw the sprite with; *opaque (when asked) tells whether every pixel is opaque.

@@ -12,6 +12,9 @@ class CanvasGroup : public Component {
   bool m_interactable = true;
   // When false, taps pass through everything below to whatever lies beneath.
   bool m_blocksRaycasts = true;
+  // Set while the group fades out and what it shows no longer matters frame by frame (a place
+  // being left): the renderer may keep drawing it as it was when the fade began. Not saved.
+  bool m_holdStill = false;
 
   template <class F>
   static void Describe(F& f) {

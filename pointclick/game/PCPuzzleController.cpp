@@ -1,13 +1,17 @@
 #include "pointclick/game/PCPuzzleController.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "orvane/core/ISceneStarter.h"
 #include "orvane/core/OrvaneEngine.h"
 #include "orvane/puzzle/PuzzleEntity.h"
 #include "orvane/puzzle/Puzzleable.h"
 #include "orvane/puzzle/PuzzleEntityContainer.h"
 #include "orvane/serialization/GamePersisters.h"
+#include "orvane/tween/TweenFade.h"
 #include "orvane/tween/ITween.h"
 #include "pointclick/PCConstants.h"
 #include "pointclick/PCProgressPersister.h"
@@ -95,6 +99,16 @@ void PCPuzzleController::SaveAll() {
   if (!PCConstants::IsDebugMode) SaveConsistently();
 }
 
+namespace {
+
+// A hide that keeps the place whole while the next one fades in over it (it fades to full opacity).
+bool HoldsWhole(const Tween::ITween* hide) {
+  const auto* fade = dynamic_cast<const Tween::TweenFade*>(hide);
+  return fade && !fade->m_fadeData.empty() && fade->m_fadeData.back().m_alpha >= 1.0f;
+}
+
+}  // namespace
+
 bool PCPuzzleController::SetNextScene(const std::string& sceneId) {
   // Until the old container is emptied it still holds the place left; containers without fades
   // empty it on the next update, so a second move in the same frame would build into it.
@@ -114,7 +128,13 @@ bool PCPuzzleController::SetNextScene(const std::string& sceneId) {
   Puzzle::PuzzleEntityContainer* leaving = CurrentContainer();
   Engine::Ref<Engine::SceneObject> leavingObject(leaving->GetSceneObject());
   auto deactivate = [leavingObject] {
-    if (Engine::SceneObject* object = leavingObject.Get()) object->SetActive(false);
+    Engine::SceneObject* object = leavingObject.Get();
+    if (!object) return;
+    object->SetActive(false);
+    if (auto* group = object->GetComponent<Engine::CanvasGroup>()) {
+      group->m_blocksRaycasts = true;
+      group->m_holdStill = false;
+    }
   };
   if (Tween::ITween* hide = leaving->OnHideTween())
     m_tweener.PlayOnly({hide}, deactivate);
@@ -124,8 +144,27 @@ bool PCPuzzleController::SetNextScene(const std::string& sceneId) {
   m_curPuzzleParent = 1 - m_curPuzzleParent;
   Puzzle::PuzzleEntityContainer* entering = CurrentContainer();
   entering->GetSceneObject()->SetActive(true);
-  if (Tween::ITween* show = entering->OnShowTween()) m_tweener.PlayOnly({show});
+  Tween::ITween* show = entering->OnShowTween();
+  if (show) m_tweener.PlayOnly({show});
   entering->GetSceneObject()->SetAsLastSibling();
+  // The new place fades in over the one left, which the hide holds whole meanwhile. For two opaque
+  // places that is the same picture as the place left fading out over the new one standing whole,
+  // which is far cheaper to draw: the
+  // place left holds still, so it is one layer composed once and faded, while the new place, its
+  // pictures still arriving, is drawn plainly instead of being composed again into a layer and
+  // faded every frame. So the place left is drawn on top at the show's remaining opacity, as it
+  // stood when the move began, taps passing through it to the new place.
+  auto* leavingGroup = leavingObject->GetComponent<Engine::CanvasGroup>();
+  if (show && HoldsWhole(leaving->OnHideTween()) && leavingGroup &&
+      entering->GetSceneObject()->GetComponent<Engine::CanvasGroup>()) {
+    m_fadingIn = Engine::Ref<Engine::SceneObject>(entering->GetSceneObject());
+    m_fadingOut = leavingObject;
+    leavingGroup->m_blocksRaycasts = false;
+    leavingGroup->m_holdStill = true;  // what moves in it (a lamp's glow) may stop for its last half second
+    leavingObject->SetAsLastSibling();
+    leavingGroup->m_alpha = 1.0f;
+    entering->GetSceneObject()->GetComponent<Engine::CanvasGroup>()->m_alpha = 1.0f;
+  }
   PopulatePuzzles();
   m_shouldFlush = true;
   return true;
@@ -135,11 +174,35 @@ void PCPuzzleController::UpdateSubGameController(float dt) {
   if (!m_started) return;
   if (PCConstants::IsDebugMode) dt *= PCConstants::DebugUpdateMultiplier;
   m_tweener.Update(dt);
+  HoldCrossFade();
   if (m_shouldFlush && !m_tweener.IsPlaying()) {
     m_shouldFlush = false;
     OtherContainer()->FlushPuzzleEntities();
   }
   CurrentContainer()->UpdatePuzzleContainer(dt);
+}
+
+void PCPuzzleController::HoldCrossFade() {
+  Engine::SceneObject* in = m_fadingIn.Get();
+  Engine::SceneObject* out = m_fadingOut.Get();
+  auto* inGroup = in ? in->GetComponent<Engine::CanvasGroup>() : nullptr;
+  auto* outGroup = out ? out->GetComponent<Engine::CanvasGroup>() : nullptr;
+  if (!inGroup || !outGroup) {
+    m_fadingIn = {};
+    m_fadingOut = {};
+    return;
+  }
+  // The show tween keeps its own value and writes it each step: read it, and stand the new place
+  // whole beneath the place left at the opacity the new one has yet to gain.
+  const float shown = std::clamp(inGroup->m_alpha, 0.0f, 1.0f);
+  inGroup->m_alpha = 1.0f;
+  if (!out->IsActiveSelf() || !m_tweener.IsPlaying()) {
+    in->SetAsLastSibling();  // the current place on top again, as after any move
+    m_fadingIn = {};
+    m_fadingOut = {};
+    return;
+  }
+  outGroup->m_alpha = 1.0f - shown;
 }
 
 bool PCPuzzleController::IsSolving(const Puzzle::Puzzleable& puzzleable) {

@@ -84,6 +84,8 @@ class PCPuzzleController : public Engine::Component,
   bool IsMoving() const;
   void PopulatePuzzles();
   void SaveAll();
+  // Draws the running cross-fade the cheap way round; see SetNextScene.
+  void HoldCrossFade();
 
   Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
   Serialization::GamePersisters* m_persisters = nullptr;
@@ -94,6 +96,9 @@ class PCPuzzleController : public Engine::Component,
   int m_curPuzzleParent = 0;
   bool m_shouldFlush = false;
   bool m_started = false;
+  // During a cross-fade: the place arriving, whose show tween sets the pace, and the one left.
+  Engine::Ref<Engine::SceneObject> m_fadingIn;
+  Engine::Ref<Engine::SceneObject> m_fadingOut;
 };
 
 }  // namespace Orvane::PointClick

@@ -193,10 +193,13 @@ struct GameScene : ::testing::Test {
            (id == "main" ? R"(, "children": [{"name": "Hud"}, {"name": "View", "components": [{"type": "InventoryView", "m_hud": "Screens/Main/Hud"}]}])" : "") +
            "}";
   }
-  static std::string Container(const std::string& name) {
+  // `hideAlpha` 1 holds the place left whole while the next fades in over it, as the game's own
+  // containers do.
+  static std::string Container(const std::string& name, double hideAlpha = 0) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "CanvasGroup", "alpha": 0.0}, {"type": "PuzzleEntityContainer"}, )" +
-           Fade("puzcontainershow", 1, 0.5) + ", " + Fade("puzcontainerhide", 0, 0.5) + "]}";
+           Fade("puzcontainershow", 1, 0.5) + ", " + Fade("puzcontainerhide", hideAlpha, 0.5) + "]}";
   }
+  double containerHideAlpha = 0;
 
   // The game scene, and its first frame (which starts it).
   void BuildGame() {
@@ -212,7 +215,7 @@ struct GameScene : ::testing::Test {
                 {"name": "Flow", "components": [{"type": "PCPuzzleController", "m_puzzleTemplatePath": "templates/places",
                   "m_puzzleContainers": ["Places/A:PuzzleEntityContainer", "Places/B:PuzzleEntityContainer"]}]}]},
               {"name": "Places", "children": [)" +
-        Container("A") + ", " + Container("B") + R"(]},
+        Container("A", containerHideAlpha) + ", " + Container("B", containerHideAlpha) + R"(]},
               {"name": "Screens", "children": [)" +
         Screen("Main", "main", true) + ", " + Screen("Diary", "diary", false) + ", " + Screen("Pause", "pause", false) +
         "]}]}";

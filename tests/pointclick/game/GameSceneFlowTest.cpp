@@ -6,6 +6,7 @@
 
 #include "engine/content/Fields.h"
 #include "pointclick/game/NextSceneEv.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/pointclick/game/GameSceneFixture.h"
 
 using namespace GameSceneTest;
@@ -103,6 +104,47 @@ TEST_F(GameScene, MoveBuildsTheNewPlaceOnTopAndFlushesTheOldOneOnceTheFadesEnd) 
   EXPECT_FALSE(flow->IsBusy());
   EXPECT_EQ(hall.Get(), nullptr) << "the old place's entities are destroyed";
   EXPECT_EQ(Ids(containerB), Lines{"cellar"});
+}
+
+// The game's containers hold the place left whole while the new one fades in over it. That is drawn
+// the other way round: the new place stands whole beneath and the place left, holding still, fades
+// out over it at the opacity the new one has yet to gain; taps pass through it to the new place.
+TEST_F(GameScene, ACrossFadeOverAPlaceHeldWholeFadesThePlaceLeftOverTheNewOne) {
+  containerHideAlpha = 1;
+  BuildGame();
+  FramesUntilIdle();
+  auto group = [](PuzzleEntityContainer* c) { return c->GetSceneObject()->GetComponent<Engine::CanvasGroup>(); };
+  ASSERT_TRUE(flow->SetNextScene("e2"));
+  EXPECT_EQ(containerA->GetSceneObject()->GetSiblingIndex(), 1) << "the place left is drawn on top";
+  EXPECT_FLOAT_EQ(group(containerA)->m_alpha, 1.0f);
+  EXPECT_FLOAT_EQ(group(containerB)->m_alpha, 1.0f);
+  EXPECT_FALSE(group(containerA)->m_blocksRaycasts);
+  EXPECT_TRUE(group(containerA)->m_holdStill);
+  float last = 1.0f;
+  int frames = 0;
+  while (flow->Tweener().IsPlaying() && frames < 60) {
+    Frame();
+    ++frames;
+    EXPECT_FLOAT_EQ(group(containerB)->m_alpha, 1.0f) << "frame " << frames;
+    if (!containerA->GetSceneObject()->IsActiveSelf()) break;
+    EXPECT_LE(group(containerA)->m_alpha, last) << "frame " << frames;
+    last = group(containerA)->m_alpha;
+  }
+  EXPECT_LT(last, 0.5f) << "the place left faded out";
+  FramesUntilIdle();
+  EXPECT_FALSE(containerA->GetSceneObject()->IsActiveSelf());
+  EXPECT_TRUE(group(containerA)->m_blocksRaycasts);
+  EXPECT_FALSE(group(containerA)->m_holdStill);
+  EXPECT_EQ(containerB->GetSceneObject()->GetSiblingIndex(), 1) << "the current place on top once the fade ends";
+  EXPECT_EQ(Ids(containerB), Lines{"cellar"});
+
+  // And back: the containers take turns the same way.
+  ASSERT_TRUE(flow->SetNextScene("e1"));
+  EXPECT_EQ(containerB->GetSceneObject()->GetSiblingIndex(), 1);
+  EXPECT_FLOAT_EQ(group(containerA)->m_alpha, 1.0f);
+  FramesUntilIdle();
+  EXPECT_EQ(containerA->GetSceneObject()->GetSiblingIndex(), 1);
+  EXPECT_FLOAT_EQ(group(containerA)->m_alpha, 1.0f);
 }
 
 TEST_F(GameScene, SecondMoveInTheSameFrameIsRefused) {
