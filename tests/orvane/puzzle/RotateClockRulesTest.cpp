@@ -106,18 +106,51 @@ TEST(RotateClockRulesTest, BadClocksAndHoldsAreRefusedWithTheirReason) {
   });
 }
 
-TEST(RotateClockRulesTest, TheSearchSetsTheTowerClockByHoldingUp) {
+TEST(RotateClockRulesTest, TheSolverSetsTheClockWithOneHoldTheShorterWayRound) {
   const RotateClockRules rules;
-  const RulesSolution solution = rules.Solve(*rules.ReadState(J(kEightTwenty)).value);
-  ASSERT_TRUE(solution.found) << solution.why;
-  // Three hours and twenty minutes back: forty five-minute holds of the up arrow.
-  ASSERT_EQ(solution.moves.size(), 40u);
-  for (const RulesJson& move : solution.moves) EXPECT_EQ(move, J(R"({"hold":"up","seconds":0.075})"));
-  // Any time reaches any other: the stops fall within the minute hand's leeway of every time (here
-  // 3:17 to 10:43, not a whole number of stops apart).
-  const RulesSolution anyTime =
-      rules.Solve(*rules.ReadState(J(R"({"hour":261.5,"minute":258,"answer":{"hour":38.5,"minute":102}})")).value);
-  EXPECT_TRUE(anyTime.found) << anyTime.why;
+  const struct {
+    const char* name;
+    const char* state;
+    const char* move;  // null: already solved
+  } cases[] = {
+      // Three hours and twenty minutes back: three seconds of the up arrow, not eight of the down.
+      {"the tower clock", kEightTwenty, R"({"hold":"up","seconds":3})"},
+      // 3:17 to 10:43 is 7 h 26 min on and 4 h 34 min back.
+      {"any time to any other", R"({"hour":261.5,"minute":258,"answer":{"hour":38.5,"minute":102}})",
+       R"({"hold":"up","seconds":4.11})"},
+      {"right already: a nudge to the middle of the stretch", R"({"hour":215,"minute":10,"answer":{"hour":210,"minute":0}})",
+       R"({"hold":"up","seconds":0.0125})"},
+      {"set already", R"({"hour":210,"minute":0,"answer":{"hour":210,"minute":0},"solved":true})", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RulesJson start = *rules.ReadState(J(c.state)).value;
+    const RulesSolution solution = rules.Solve(start);
+    ASSERT_TRUE(solution.found) << solution.why;
+    if (!c.move) {
+      EXPECT_TRUE(solution.moves.empty());
+      continue;
+    }
+    ASSERT_EQ(solution.moves.size(), 1u);
+    EXPECT_EQ(solution.moves[0]["hold"], J(c.move)["hold"]);
+    EXPECT_NEAR(solution.moves[0]["seconds"].get<float>(), J(c.move)["seconds"].get<float>(), 0.003f);
+    const RulesOutcome<RulesJson> played = rules.Apply(start, solution.moves[0]);
+    ASSERT_TRUE(played.next) << played.refusal;
+    EXPECT_TRUE(rules.IsSolved(*played.next));
+  }
+  // The breadth-first search over the lab's stops finds the tower clock too, forty stops up.
+  const RulesSolution stops = rules.RulesCore::Solve(*rules.ReadState(J(kEightTwenty)).value);
+  ASSERT_TRUE(stops.found) << stops.why;
+  EXPECT_EQ(stops.moves.size(), 40u);
+}
+
+TEST(RotateClockRulesTest, HandsThatNeverMeetTheAnswerTogetherHaveNoSolution) {
+  // The minute hand half a turn off the hour hand's time: bringing it to twelve takes the hour hand
+  // fifteen degrees from five, beyond its leeway of ten.
+  const RotateClockRules rules;
+  const RulesSolution none = rules.Solve(*rules.ReadState(J(R"({"hour":210,"minute":180,"answer":{"hour":210,"minute":0}})")).value);
+  EXPECT_FALSE(none.found);
+  EXPECT_NE(none.why.find("never both"), std::string::npos) << none.why;
 }
 
 }  // namespace

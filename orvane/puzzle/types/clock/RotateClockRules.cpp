@@ -83,6 +83,46 @@ std::vector<ClockHold> RotateClockRules::LegalMovesOf(const ClockBoard&) const {
           {ClockBoard::Arrow::Down, kSearchHoldSeconds}};
 }
 
+RulesSolution RotateClockRules::Solve(const RulesJson& json, size_t) const {
+  RulesSolution solution;
+  const RulesRead<ClockBoard> read = StateFromJson(json);
+  if (!read.value) {
+    solution.why = read.error;
+    return solution;
+  }
+  if (read.value->IsSolved()) {
+    solution.found = true;
+    return solution;
+  }
+  // Twelve turns of the minute hand bring the hands round to where they started.
+  constexpr float kHalfDaySeconds = 360.0f * 12.0f / ClockBoard::kMinuteDegreesPerSecond;
+  constexpr float kStep = 0.0025f;
+  const int32_t steps = static_cast<int32_t>(std::ceil(kHalfDaySeconds / kStep));
+  std::optional<ClockHold> best;
+  for (ClockBoard::Arrow arrow : {ClockBoard::Arrow::Up, ClockBoard::Arrow::Down}) {
+    int32_t first = -1, last = -1;
+    for (int32_t i = 0; i <= steps && (first < 0 || last == i - 1); ++i) {
+      ++solution.explored;
+      ClockBoard board = *read.value;
+      board.Hold(arrow, static_cast<float>(i) * kStep);
+      if (board.HandsRight()) {
+        if (first < 0) first = i;
+        last = i;
+      }
+    }
+    if (first < 0) continue;
+    const float seconds = static_cast<float>(first + last) * 0.5f * kStep;
+    if (!best || seconds < best->m_seconds) best = ClockHold{arrow, seconds};
+  }
+  if (!best) {
+    solution.why = "no solution: the hands are never both at the answer in half a day of either arrow";
+    return solution;
+  }
+  solution.found = true;
+  solution.moves.push_back(MoveToJson(*best));
+  return solution;
+}
+
 RulesOutcome<ClockBoard> RotateClockRules::ApplyTo(const ClockBoard& board, const ClockHold& move) const {
   ClockBoard next = board;
   next.Hold(move.m_arrow, move.m_seconds);

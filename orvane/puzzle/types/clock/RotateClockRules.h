@@ -38,6 +38,12 @@ class RotateClockRules final : public TypedRulesCore<ClockBoard, ClockHold> {
   // reads: a hold on a set clock turns it off the answer again.
   RulesOutcome<ClockBoard> ApplyTo(const ClockBoard& board, const ClockHold& move) const override;
   bool IsSolvedState(const ClockBoard& board) const override { return board.IsSolved(); }
+
+  // The one hold a player would make: the shorter way round to a time the hands are right at, let
+  // go in the middle of that stretch (a tap when they are right already), found by stepping each
+  // arrow through half a day of the clock a few hundredths of a second at a time. `bound` is not
+  // used: the steps are few.
+  RulesSolution Solve(const RulesJson& state, size_t bound = kDefaultBound) const override;
 };
 
 }  // namespace Orvane::Puzzle
