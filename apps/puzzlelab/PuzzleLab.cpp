@@ -41,6 +41,8 @@
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/letters/PuzzleScrabble.h"
 #include "orvane/puzzle/types/slider/PuzzleSlider.h"
+#include "orvane/puzzle/types/clock/PuzzleRotateClock.h"
+#include "orvane/puzzle/types/clock/RotateClockRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapOrder.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapping.h"
@@ -231,6 +233,13 @@ RulesJson LinearMoveStart(const Orvane::Puzzle::PuzzleObjectLinearMove& puzzle, 
 RulesJson SwapStart(const Orvane::Puzzle::PuzzleSwapBase& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::SwapBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::SwapRules(board->m_goal).StateToJson(*board) : RulesJson();
+}
+
+// The clock's hands where they are authored and the time it wants; a missing hand or arrow is an
+// unreadable start.
+RulesJson RotateClockStart(const Orvane::Puzzle::PuzzleRotateClock& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::ClockBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::RotateClockRules().StateToJson(*board) : RulesJson(nullptr);
 }
 
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
@@ -471,6 +480,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleObjectLinearMove>(root, shown, Orvane::Puzzle::LinearMoveRules::kTypeName,
                                                       LinearMoveStart, found);
       Collect<Orvane::Puzzle::PuzzleSwapOrder>(root, shown, Orvane::Puzzle::SwapRules::kSwapOrderName, SwapStart, found);
+      Collect<Orvane::Puzzle::PuzzleRotateClock>(root, shown, Orvane::Puzzle::RotateClockRules::kTypeName,
+                                                 RotateClockStart, found);
       // A shuffled swapping puzzle is proved from every start it deals, dealt as the puzzle deals it.
       for (Orvane::Puzzle::PuzzleSwapping* puzzle :
            root->GetComponents<Orvane::Puzzle::PuzzleSwapping>(Engine::Search::All)) {

@@ -341,6 +341,19 @@ Track StoneSlide() {
   return t;
 }
 
+Track ClockTick() {
+  // The tower clock's hands wound round: one beat of the motion work, a dry click of steel on brass
+  // and a faint ring of the wheel behind it.
+  Track t(0.09, false);
+  Noise noise(71);
+  t.AddNoise(0.0, 0.02, 0.6, {0.0005, 0.004, 0.008}, 5200.0, 3400.0, 1400.0, noise);
+  t.AddTone(0.0, 0.08, 2350.0, 0.25, {{1.0, 1.0}, {2.76, 0.3}}, {0.001, 0.02, 0.04});
+  t.AddTone(0.0, 0.04, 640.0, 0.3, kHollow, {0.0005, 0.01, 0.02});
+  t.FadeOutEnd(0.01);
+  t.Normalise(0.5);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -459,6 +472,7 @@ int main(int argc, char** argv) {
       {"sfx/figure_swap.wav", FigureSwap},
       {"sfx/tile_slide.wav", TileSlide},
       {"sfx/stone_slide.wav", StoneSlide},
+      {"sfx/clock_tick.wav", ClockTick},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
       {"music/parlour_theme.wav", ParlourTheme},

@@ -628,6 +628,32 @@ TEST(GameProgram, ClockRoomReplaySolvesTheClockFiguresAndShowsTheSafeAndASecondR
   }
 }
 
+// The tower clock played from a save that stands in the clock room holding the tide table's hour, on
+// every screen shape: let go at the wrong hour it stays unset, let go at five it is set, the weights
+// drop in the room and the hands are kept at five; a second run finds it set and leaves the record
+// as it was.
+TEST(GameProgram, TowerClockReplaySetsTheClockToTheTideAndASecondRunFindsItSet) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("clock-tide", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "clock-tide.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e9 = ReadText(data / "e9.txt");
+    for (const char* id : {"towerclock", "e9_clock_weights"}) EXPECT_EQ(SolvedIn(e9, id), 1) << id << "\n" << e9;
+    EXPECT_NE(e9.find(R"("towerclock","m_hasSolved":true,"tags":["hands:2100,0"])"), std::string::npos) << e9;
+    // Nothing else in the room was played.
+    for (const char* id : {"figures", "e9_safe_door", "e9_walkway"}) EXPECT_EQ(SolvedIn(e9, id), 0) << id << "\n" << e9;
+    EXPECT_EQ(ReadText(data / "notesolutiondata.txt"), R"({"m_units":[{"m_id":"tide_times"}],"m_pageUnits":[]})");
+
+    const auto again = RunGame("--headless --replay " + replays + "clock-tide-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e9.txt"), e9);
+  }
+}
+
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {
