@@ -29,6 +29,7 @@
 #include "orvane/puzzle/types/composite/CompositeComponents.h"
 #include "orvane/puzzle/types/arrange/ArrangeComponents.h"
 #include "orvane/puzzle/types/collide/CollideComponents.h"
+#include "orvane/puzzle/types/dial/DialComponents.h"
 #include "orvane/puzzle/types/dragdrop/DragDropComponents.h"
 #include "orvane/puzzle/types/gridrolling/GridRollingComponents.h"
 #include "orvane/puzzle/types/gridboard/GridBoardComponents.h"
@@ -86,6 +87,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterLinearMoveComponents(components);
   Orvane::Puzzle::RegisterSwapComponents(components);
   Orvane::Puzzle::RegisterClockComponents(components);
+  Orvane::Puzzle::RegisterDialComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

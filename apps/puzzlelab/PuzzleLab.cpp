@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/hanoi/HanoiUnit.h"
 #include "orvane/puzzle/types/hanoi/PuzzleHanoi.h"
@@ -26,6 +27,10 @@
 #include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/collide/PuzzleDragCollider.h"
+#include "orvane/puzzle/types/dial/ComboRotationRules.h"
+#include "orvane/puzzle/types/dial/DialRules.h"
+#include "orvane/puzzle/types/dial/PuzzleComboRotation.h"
+#include "orvane/puzzle/types/dial/PuzzleDial.h"
 #include "orvane/puzzle/types/gridrolling/GridRollingRules.h"
 #include "orvane/puzzle/types/gridrolling/PuzzleGridRolling.h"
 #include "orvane/puzzle/types/gridboard/GridBoardRules.h"
@@ -240,6 +245,43 @@ RulesJson SwapStart(const Orvane::Puzzle::PuzzleSwapBase& puzzle, std::string& e
 RulesJson RotateClockStart(const Orvane::Puzzle::PuzzleRotateClock& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::ClockBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::RotateClockRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
+// The mailbox's knobs as authored, each unhit and standing at its authored angle; a knob the game
+// would leave inert (no combination, no leeway) is an unreadable start.
+RulesJson ComboRotationStart(const Orvane::Puzzle::PuzzleComboRotation& puzzle, std::string& error) {
+  Orvane::Puzzle::ComboRotationBoard board;
+  for (const Orvane::Puzzle::ComboRotationUnit* unit :
+       puzzle.GetSceneObject()->GetComponents<Orvane::Puzzle::ComboRotationUnit>(Engine::Search::All)) {
+    Orvane::Puzzle::ComboKnob knob;
+    for (float angle : unit->m_correctRotations) knob.m_combination.push_back(angle);
+    knob.m_leeway = unit->m_leeway;
+    const Engine::RectTransform* rect = unit->GetSceneObject()->GetRect();
+    knob.m_angle = rect ? rect->GetLocalRotation() : 0.0f;
+    board.m_knobs.push_back(std::move(knob));
+  }
+  if (board.m_knobs.empty()) {
+    error = "no ComboRotationUnit below";
+    return nullptr;
+  }
+  // Read back through the rules, so that a fault of the authoring is the reader's error.
+  const Orvane::Puzzle::ComboRotationRules rules;
+  Orvane::Puzzle::RulesRead<RulesJson> read = rules.ReadState(rules.StateToJson(board));
+  if (!read.value) error = read.error;
+  return read.value ? *read.value : RulesJson(nullptr);
+}
+
+// The telephone's number and its finger holes, nothing dialled.
+RulesJson DialStart(const Orvane::Puzzle::PuzzleDial& puzzle, std::string& error) {
+  const Orvane::Puzzle::DialRules rules;
+  Orvane::Puzzle::DialNumber dial;
+  dial.m_number = puzzle.m_correctDigits;
+  for (const Orvane::Puzzle::DialUnit* unit :
+       puzzle.GetSceneObject()->GetComponents<Orvane::Puzzle::DialUnit>(Engine::Search::All))
+    dial.m_holes.push_back(unit->m_digit);
+  Orvane::Puzzle::RulesRead<RulesJson> read = rules.ReadState(rules.StateToJson(dial));
+  if (!read.value) error = read.error;
+  return read.value ? *read.value : RulesJson(nullptr);
 }
 
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
@@ -482,6 +524,9 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleSwapOrder>(root, shown, Orvane::Puzzle::SwapRules::kSwapOrderName, SwapStart, found);
       Collect<Orvane::Puzzle::PuzzleRotateClock>(root, shown, Orvane::Puzzle::RotateClockRules::kTypeName,
                                                  RotateClockStart, found);
+      Collect<Orvane::Puzzle::PuzzleComboRotation>(root, shown, Orvane::Puzzle::ComboRotationRules::kTypeName,
+                                                   ComboRotationStart, found);
+      Collect<Orvane::Puzzle::PuzzleDial>(root, shown, Orvane::Puzzle::DialRules::kTypeName, DialStart, found);
       // A shuffled swapping puzzle is proved from every start it deals, dealt as the puzzle deals it.
       for (Orvane::Puzzle::PuzzleSwapping* puzzle :
            root->GetComponents<Orvane::Puzzle::PuzzleSwapping>(Engine::Search::All)) {

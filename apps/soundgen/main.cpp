@@ -418,6 +418,35 @@ Track StarStep() {
   return t;
 }
 
+Track KnobClick() {
+  // A tumbler of the mailbox lock dropping into place under the knob: a small bright metal click
+  // and the dull knock of the lever behind it.
+  Track t(0.3, false);
+  Noise noise(71);
+  t.AddNoise(0.0, 0.02, 0.5, {0.0005, 0.004, 0.01}, 9000.0, 6000.0, 3000.0, noise);
+  t.AddTone(0.0, 0.12, 3150.0, 0.3, {{1.0, 1.0}, {2.4, 0.3}}, {0.0005, 0.03, 0.04});
+  t.AddTone(0.05, 0.15, 310.0, 0.55, {{1.0, 1.0}, {2.1, 0.25}}, {0.001, 0.03, 0.05});
+  t.FadeOutEnd(0.02);
+  t.Normalise(0.6);
+  return t;
+}
+
+Track DialTurn() {
+  // The telephone's finger wheel pulled round and running back: a quick ratchet of small ticks
+  // that slows a little towards its end.
+  Track t(0.9, false);
+  Noise noise(73);
+  double at = 0.0;
+  for (int i = 0; i < 16; ++i) {
+    t.AddNoise(at, 0.015, 0.35, {0.0005, 0.003, 0.008}, 6000.0, 4000.0, 1800.0, noise);
+    t.AddTone(at, 0.03, 1900.0, 0.12, {{1.0, 1.0}, {2.6, 0.3}}, {0.0005, 0.01, 0.015});
+    at += 0.04 + 0.002 * i;
+  }
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.5);
+  return t;
+}
+
 Track ParlourTheme() {
   // The keeper's evenings in the parlour: a slow waltz in G major, 100 beats a minute, two bars of
   // three to a chord, a pluck on every beat: G, Em, C, D, C, D back round to G; 21.6 s.
@@ -473,6 +502,8 @@ int main(int argc, char** argv) {
       {"sfx/tile_slide.wav", TileSlide},
       {"sfx/stone_slide.wav", StoneSlide},
       {"sfx/clock_tick.wav", ClockTick},
+      {"sfx/knob_click.wav", KnobClick},
+      {"sfx/dial_turn.wav", DialTurn},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
       {"music/parlour_theme.wav", ParlourTheme},

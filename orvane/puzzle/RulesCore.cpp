@@ -9,6 +9,8 @@
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/clock/RotateClockRules.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
+#include "orvane/puzzle/types/dial/ComboRotationRules.h"
+#include "orvane/puzzle/types/dial/DialRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/gridrolling/GridRollingRules.h"
 #include "orvane/puzzle/types/gridboard/GridBoardRules.h"
@@ -140,6 +142,8 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<SlideGridRules>(false));
     r.Add(std::make_unique<SlideGridRules>(true));
     r.Add(std::make_unique<RotateClockRules>());
+    r.Add(std::make_unique<ComboRotationRules>());
+    r.Add(std::make_unique<DialRules>());
     return r;
   }();
   return registry;

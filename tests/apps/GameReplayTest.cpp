@@ -285,6 +285,8 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
     // close-ups for the later chapters.
     std::vector<std::string> later = {"e4_drawer", "e4_workshop_key", "e3_workshop_door"};
     later.insert(later.end(), std::begin(kHallCloseUps), std::end(kHallCloseUps));
+    // The yard's mailbox gives the flag locker's postcard, which only the watch room needs.
+    later.insert(later.end(), {"mailbox", "e1_mailbox_postcard"});
     for (const auto& p : places) {
       const std::string saved = WithoutUnsolved(ReadText(data / (std::string(p.place) + ".txt")), later);
       for (const std::string& id : p.solved) {
@@ -651,6 +653,42 @@ TEST(GameProgram, TowerClockReplaySetsTheClockToTheTideAndASecondRunFindsItSet) 
     const auto again = RunGame("--headless --replay " + replays + "clock-tide-again.txt" + common);
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(ReadText(data / "e9.txt"), e9);
+  }
+}
+
+// The yard's mailbox and the clock room's telephone, each played from a save that stands in its
+// place, on every screen shape: the mailbox's knob is turned to the house number painted on the
+// gatepost (after a wrong digit and a slip) and gives the postcard of the flags, which the diary
+// keeps; the telephone is dialled with the same number after a wrong digit. A second run finds each
+// solved and leaves its place's record as it was.
+TEST(GameProgram, TheHouseNumberOpensTheYardsMailboxAndRingsTheHouseFromTheClockRoom) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    {
+      const SavedPlace place("yard-mailbox", size);
+      const auto run = RunGame("--headless --replay " + replays + "yard-mailbox.txt" + place.common);
+      ASSERT_EQ(run.status, 0) << run.output;
+      EXPECT_EQ(ReadText(place.data / "progressdata.txt"), R"({"m_currentScene":"e1"})");
+      const std::string e1 = ReadText(place.data / "e1.txt");
+      for (const char* id : {"mailbox", "e1_mailbox_postcard"}) EXPECT_EQ(SolvedIn(e1, id), 1) << id << "\n" << e1;
+      EXPECT_EQ(SolvedIn(e1, "e1_gate"), 0) << e1;
+      EXPECT_NE(ReadText(place.data / "notesolutiondata.txt").find(R"({"m_id":"code_flags"})"), std::string::npos);
+      const auto again = RunGame("--headless --replay " + replays + "yard-mailbox-again.txt" + place.common);
+      EXPECT_EQ(again.status, 0) << again.output;
+      EXPECT_EQ(ReadText(place.data / "e1.txt"), e1);
+    }
+    {
+      const SavedPlace place("clock", size);
+      const auto run = RunGame("--headless --replay " + replays + "clock-telephone.txt" + place.common);
+      ASSERT_EQ(run.status, 0) << run.output;
+      const std::string e9 = ReadText(place.data / "e9.txt");
+      EXPECT_EQ(SolvedIn(e9, "telephone"), 1) << e9;
+      EXPECT_EQ(SolvedIn(e9, "figures"), 0) << e9;
+      const auto again = RunGame("--headless --replay " + replays + "clock-telephone-again.txt" + place.common);
+      EXPECT_EQ(again.status, 0) << again.output;
+      EXPECT_EQ(ReadText(place.data / "e9.txt"), e9);
+    }
   }
 }
 

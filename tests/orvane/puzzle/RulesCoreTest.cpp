@@ -138,7 +138,9 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   std::vector<std::string> types = {
       "Arrange",
       "BrackmereSlideGrid",
+      "ComboRotation",
       "Composite",
+      "Dial",
       "DragDrop",
       "DragPosition",
       "GridBoard",
