@@ -148,6 +148,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Letters",
       "LinearMove",
       "Peg",
+      "Safe",
       "SlideGrid",
       "Slider",
       "StackTokens",
