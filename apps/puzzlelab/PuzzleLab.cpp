@@ -42,6 +42,8 @@
 #include "orvane/puzzle/types/letters/PuzzleScrabble.h"
 #include "orvane/puzzle/types/slider/PuzzleSlider.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
+#include "orvane/puzzle/types/safe/PuzzleSafe.h"
+#include "orvane/puzzle/types/safe/SafeRules.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapOrder.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapping.h"
 #include "orvane/puzzle/types/swap/SwapRules.h"
@@ -231,6 +233,12 @@ RulesJson LinearMoveStart(const Orvane::Puzzle::PuzzleObjectLinearMove& puzzle, 
 RulesJson SwapStart(const Orvane::Puzzle::PuzzleSwapBase& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::SwapBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::SwapRules(board->m_goal).StateToJson(*board) : RulesJson();
+}
+
+// The safe lock as its dials author it, each on the notch nearest its angle.
+RulesJson SafeStart(const Orvane::Puzzle::PuzzleSafe& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::SafeBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::SafeRules().StateToJson(*board) : RulesJson();
 }
 
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
@@ -487,6 +495,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
         found.push_back(std::move(placed));
       }
       CollectSlideGrids(root, shown, found);
+      Collect<Orvane::Puzzle::PuzzleSafe>(root, shown, Orvane::Puzzle::SafeRules::kTypeName, SafeStart, found);
     }
   }
   world.Clear();
