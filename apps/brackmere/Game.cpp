@@ -36,6 +36,7 @@
 #include "orvane/puzzle/types/hanoi/HanoiComponents.h"
 #include "orvane/puzzle/types/laser/LaserComponents.h"
 #include "orvane/puzzle/types/peg/PegComponents.h"
+#include "orvane/puzzle/types/safe/SafeComponents.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
@@ -88,6 +89,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterSwapComponents(components);
   Orvane::Puzzle::RegisterClockComponents(components);
   Orvane::Puzzle::RegisterDialComponents(components);
+  Orvane::Puzzle::RegisterSafeComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

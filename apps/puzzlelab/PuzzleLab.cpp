@@ -49,6 +49,8 @@
 #include "orvane/puzzle/types/clock/PuzzleRotateClock.h"
 #include "orvane/puzzle/types/clock/RotateClockRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
+#include "orvane/puzzle/types/safe/PuzzleSafe.h"
+#include "orvane/puzzle/types/safe/SafeRules.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapOrder.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapping.h"
 #include "orvane/puzzle/types/swap/SwapRules.h"
@@ -282,6 +284,12 @@ RulesJson DialStart(const Orvane::Puzzle::PuzzleDial& puzzle, std::string& error
   Orvane::Puzzle::RulesRead<RulesJson> read = rules.ReadState(rules.StateToJson(dial));
   if (!read.value) error = read.error;
   return read.value ? *read.value : RulesJson(nullptr);
+}
+
+// The safe lock as its dials author it, each on the notch nearest its angle.
+RulesJson SafeStart(const Orvane::Puzzle::PuzzleSafe& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::SafeBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::SafeRules().StateToJson(*board) : RulesJson();
 }
 
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
@@ -543,6 +551,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
         found.push_back(std::move(placed));
       }
       CollectSlideGrids(root, shown, found);
+      Collect<Orvane::Puzzle::PuzzleSafe>(root, shown, Orvane::Puzzle::SafeRules::kTypeName, SafeStart, found);
     }
   }
   world.Clear();

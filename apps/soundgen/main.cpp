@@ -447,6 +447,20 @@ Track DialTurn() {
   return t;
 }
 
+Track SafeDial() {
+  // A safe's brass dial taken in hand: three quick clicks of its ratchet over a dull steel knock.
+  Track t(0.4, false);
+  Noise noise(67);
+  t.AddTone(0.0, 0.1, 180.0, 0.5, {{1.0, 1.0}, {2.3, 0.3}}, {0.001, 0.02, 0.03});
+  for (double at : {0.0, 0.07, 0.14}) {
+    t.AddNoise(at, 0.02, 0.4, {0.0005, 0.004, 0.008}, 5200.0, 3000.0, 1800.0, noise);
+    t.AddTone(at, 0.06, 3150.0, 0.2, {{1.0, 1.0}, {2.76, 0.3}}, {0.0005, 0.015, 0.02});
+  }
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.55);
+  return t;
+}
+
 Track ParlourTheme() {
   // The keeper's evenings in the parlour: a slow waltz in G major, 100 beats a minute, two bars of
   // three to a chord, a pluck on every beat: G, Em, C, D, C, D back round to G; 21.6 s.
@@ -504,6 +518,7 @@ int main(int argc, char** argv) {
       {"sfx/clock_tick.wav", ClockTick},
       {"sfx/knob_click.wav", KnobClick},
       {"sfx/dial_turn.wav", DialTurn},
+      {"sfx/safe_dial.wav", SafeDial},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
       {"music/parlour_theme.wav", ParlourTheme},

@@ -17,6 +17,7 @@
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/peg/PegRules.h"
+#include "orvane/puzzle/types/safe/SafeRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
@@ -144,6 +145,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<RotateClockRules>());
     r.Add(std::make_unique<ComboRotationRules>());
     r.Add(std::make_unique<DialRules>());
+    r.Add(std::make_unique<SafeRules>());
     return r;
   }();
   return registry;

@@ -246,7 +246,7 @@ const Breakage kBreakages[] = {
      [](const AssetsCopy& c) {
        c.Edit("templates/places/E8StarChart.json",
               [](Json& l) { Component(l, "Puzzle/NeedsNorth", "PCNeedNoteSolution")["m_noteSolutionIds"] = Json{"tide_chart"}; });
-       c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"] = Json{"tide_chart"}; });
+       c.Edit("checks/later_chapters.json", [](Json& l) { l["notes"].push_back("tide_chart"); });
      },
      {}},
     // Likewise an item a place needs that a later place gives.

@@ -692,6 +692,35 @@ TEST(GameProgram, TheHouseNumberOpensTheYardsMailboxAndRingsTheHouseFromTheClock
   }
 }
 
+// The clock room's safe played from a save that stands in the room with the clock figures solved and
+// the card with the dials' notches in the diary, on every screen shape: the door opens the safe's
+// close-up, the dials are set after a wrong turn, the little door opens and the lantern bulb goes
+// into the bag; a second run finds the safe open and empty, and leaves the records as they were.
+TEST(GameProgram, ClockSafeReplayOpensTheSafeAndTakesTheBulbAndASecondRunFindsItOpen) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("clock-safe", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "clock-safe.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e9 = ReadText(data / "e9.txt");
+    for (const char* id : {"safe", "e9_safe_bulb", "figures"}) EXPECT_EQ(SolvedIn(e9, id), 1) << id << "\n" << e9;
+    // The dials on their notches: 135, 270, 45, 315 and 90 degrees.
+    EXPECT_NE(e9.find(R"({"m_id":"safe","m_hasSolved":true,"tags":["dials:3,6,1,7,2"]})"), std::string::npos) << e9;
+    const std::string bag = ReadText(data / "inventorydata.txt");
+    EXPECT_NE(bag.find(R"({"m_inventoryId":"lantern_bulb","m_extraLife":0})"), std::string::npos) << bag;
+    // The safe's hint has passed; the room's waits for the clockwork.
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":["hint29"],"m_lastHintUsed":""})");
+
+    const auto again = RunGame("--headless --replay " + replays + "clock-safe-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e9.txt"), e9);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+  }
+}
+
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {

@@ -151,6 +151,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "LinearMove",
       "Peg",
       "RotateClock",
+      "Safe",
       "SlideGrid",
       "Slider",
       "StackTokens",
