@@ -137,7 +137,9 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   // Every type of the game, one a line.
   std::vector<std::string> types = {
       "Arrange",
+      "BrackmereCarGear",
       "BrackmereSlideGrid",
+      "CarGear",
       "Composite",
       "DragDrop",
       "DragPosition",
