@@ -42,6 +42,7 @@
 #include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/swap/SwapComponents.h"
 #include "orvane/puzzle/types/clock/ClockComponents.h"
+#include "orvane/puzzle/types/cargear/CarGearComponents.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveComponents.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterClockComponents(components);
   Orvane::Puzzle::RegisterDialComponents(components);
   Orvane::Puzzle::RegisterSafeComponents(components);
+  Orvane::Puzzle::RegisterCarGearComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

@@ -59,6 +59,8 @@
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
 #include "orvane/puzzle/types/tokenshift/PuzzleObjectLinearMove.h"
+#include "orvane/puzzle/types/cargear/CarGearPuzzle.h"
+#include "orvane/puzzle/types/cargear/CarGearRules.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
@@ -290,6 +292,19 @@ RulesJson DialStart(const Orvane::Puzzle::PuzzleDial& puzzle, std::string& error
 RulesJson SafeStart(const Orvane::Puzzle::PuzzleSafe& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::SafeBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::SafeRules().StateToJson(*board) : RulesJson();
+}
+
+// The gear puzzles' gates and stages as they stand at their start, the knob in neutral; the
+// search proves each stage playable along the gate (a gear asked for twice running is not).
+void CollectCarGears(Engine::SceneObject* root, const std::string& file, std::vector<PlacedPuzzle>& found) {
+  for (Orvane::Puzzle::CarGearPuzzle* puzzle : root->GetComponents<Orvane::Puzzle::CarGearPuzzle>(Engine::Search::All)) {
+    std::string error;
+    const std::optional<Orvane::Puzzle::CarGearBoard> board = puzzle->AuthoredBoard(error);
+    const Orvane::Puzzle::CarGearRules rules(board && board->m_hasTrigger);
+    PlacedPuzzle placed{file + ": " + puzzle->GetSceneObject()->GetPath(), rules.TypeName(), nullptr, error, {}};
+    if (board) placed.start = rules.StateToJson(*board);
+    found.push_back(std::move(placed));
+  }
 }
 
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
@@ -552,6 +567,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       }
       CollectSlideGrids(root, shown, found);
       Collect<Orvane::Puzzle::PuzzleSafe>(root, shown, Orvane::Puzzle::SafeRules::kTypeName, SafeStart, found);
+      CollectCarGears(root, shown, found);
     }
   }
   world.Clear();

@@ -354,6 +354,19 @@ Track ClockTick() {
   return t;
 }
 
+Track GearShift() {
+  // A gear knob pushed through its gate: a metal slide along the slot and the dull clack of the
+  // detent catching at its end.
+  Track t(0.45, false);
+  Noise noise(71);
+  t.AddNoise(0.0, 0.28, 0.45, {0.03, 0.0, 0.08}, 2600.0, 1600.0, 700.0, noise, 17.0);
+  t.AddTone(0.26, 0.16, 180.0, 0.7, {{1.0, 1.0}, {2.3, 0.3}}, {0.001, 0.04, 0.05}, 0.0, 0.0, 60.0);
+  t.AddNoise(0.26, 0.05, 0.6, {0.001, 0.01, 0.02}, 1500.0, 800.0, 200.0, noise);
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.65);
+  return t;
+}
+
 // A calm loop: a pad per chord that overlaps the next, a soft bass, and a few plucked notes of
 // each chord with echoes. Everything is mixed round the loop's end, so it repeats without a seam.
 struct Chord {
@@ -519,6 +532,7 @@ int main(int argc, char** argv) {
       {"sfx/knob_click.wav", KnobClick},
       {"sfx/dial_turn.wav", DialTurn},
       {"sfx/safe_dial.wav", SafeDial},
+      {"sfx/gear_shift.wav", GearShift},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
       {"music/parlour_theme.wav", ParlourTheme},

@@ -8,6 +8,7 @@
 #include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/clock/RotateClockRules.h"
+#include "orvane/puzzle/types/cargear/CarGearRules.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/dial/ComboRotationRules.h"
 #include "orvane/puzzle/types/dial/DialRules.h"
@@ -146,6 +147,8 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<ComboRotationRules>());
     r.Add(std::make_unique<DialRules>());
     r.Add(std::make_unique<SafeRules>());
+    r.Add(std::make_unique<CarGearRules>(true));
+    r.Add(std::make_unique<CarGearRules>(false));
     return r;
   }();
   return registry;

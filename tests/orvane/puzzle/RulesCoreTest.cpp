@@ -137,8 +137,10 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   // Every type of the game, one a line.
   std::vector<std::string> types = {
       "Arrange",
+      "BrackmereCarGear",
       "BrackmereSlideGrid",
       "ComboRotation",
+      "CarGear",
       "Composite",
       "Dial",
       "DragDrop",
