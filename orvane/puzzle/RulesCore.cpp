@@ -7,6 +7,7 @@
 
 #include "orvane/puzzle/types/composite/CompositeRules.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
+#include "orvane/puzzle/types/chaincircle/ChainRules.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/gridrolling/GridRollingRules.h"
@@ -138,6 +139,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Ring));
     r.Add(std::make_unique<SlideGridRules>(false));
     r.Add(std::make_unique<SlideGridRules>(true));
+    r.Add(std::make_unique<ChainRules>());
     return r;
   }();
   return registry;

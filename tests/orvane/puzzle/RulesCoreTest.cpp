@@ -138,6 +138,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
   std::vector<std::string> types = {
       "Arrange",
       "BrackmereSlideGrid",
+      "ChainCircle",
       "Composite",
       "DragDrop",
       "DragPosition",
