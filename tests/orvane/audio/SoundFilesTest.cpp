@@ -106,7 +106,8 @@ TEST(SoundFiles, EveryEffectIsAShortAudibleMonoWavThatStartsAndEndsInSilence) {
                             Expected{"sfx/peg_reset.wav", 0.3, 1.5},
                             Expected{"sfx/star_step.wav", 0.1, 1.0},
                             Expected{"sfx/tile_slide.wav", 0.2, 1.0},
-                            Expected{"sfx/stone_slide.wav", 0.3, 1.5}}) {
+                            Expected{"sfx/stone_slide.wav", 0.3, 1.5},
+                            Expected{"sfx/orrery_turn.wav", 0.2, 1.0}}) {
     SCOPED_TRACE(e.path);
     const Wav wav = ReadWav(kAudio + e.path);
     ExpectPlausible(wav, e);
