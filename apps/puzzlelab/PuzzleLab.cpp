@@ -22,6 +22,8 @@
 #include "orvane/puzzle/types/composite/PuzzleContainer.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/arrange/PuzzleArrange.h"
+#include "orvane/puzzle/types/chaincircle/ChainRules.h"
+#include "orvane/puzzle/types/chaincircle/PuzzleChainCircle.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
@@ -231,6 +233,12 @@ RulesJson LinearMoveStart(const Orvane::Puzzle::PuzzleObjectLinearMove& puzzle, 
 RulesJson SwapStart(const Orvane::Puzzle::PuzzleSwapBase& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::SwapBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::SwapRules(board->m_goal).StateToJson(*board) : RulesJson();
+}
+
+// The chain circles as their circles author them.
+RulesJson ChainCircleStart(const Orvane::Puzzle::PuzzleChainCircle& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::ChainBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::ChainRules().StateToJson(*board) : RulesJson();
 }
 
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
@@ -487,6 +495,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
         found.push_back(std::move(placed));
       }
       CollectSlideGrids(root, shown, found);
+      Collect<Orvane::Puzzle::PuzzleChainCircle>(root, shown, Orvane::Puzzle::ChainRules::kTypeName, ChainCircleStart,
+                                                 found);
     }
   }
   world.Clear();
