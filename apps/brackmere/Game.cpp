@@ -43,6 +43,7 @@
 #include "orvane/puzzle/types/swap/SwapComponents.h"
 #include "orvane/puzzle/types/clock/ClockComponents.h"
 #include "orvane/puzzle/types/cargear/CarGearComponents.h"
+#include "orvane/puzzle/types/chaincircle/ChainCircleComponents.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveComponents.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterDialComponents(components);
   Orvane::Puzzle::RegisterSafeComponents(components);
   Orvane::Puzzle::RegisterCarGearComponents(components);
+  Orvane::Puzzle::RegisterChainCircleComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

@@ -23,6 +23,8 @@
 #include "orvane/puzzle/types/composite/PuzzleContainer.h"
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/arrange/PuzzleArrange.h"
+#include "orvane/puzzle/types/chaincircle/ChainRules.h"
+#include "orvane/puzzle/types/chaincircle/PuzzleChainCircle.h"
 #include "orvane/puzzle/types/dragdrop/DragDropRules.h"
 #include "orvane/puzzle/types/dragdrop/PuzzleDragDrop.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
@@ -307,6 +309,12 @@ void CollectCarGears(Engine::SceneObject* root, const std::string& file, std::ve
   }
 }
 
+// The chain circles as their circles author them.
+RulesJson ChainCircleStart(const Orvane::Puzzle::PuzzleChainCircle& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::ChainBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::ChainRules().StateToJson(*board) : RulesJson();
+}
+
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
 // start, and the starts proved are those the puzzle deals from the seeds, by its own deal.
 void CollectSlideGrids(Engine::SceneObject* root, const std::string& file, std::vector<PlacedPuzzle>& found) {
@@ -568,6 +576,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       CollectSlideGrids(root, shown, found);
       Collect<Orvane::Puzzle::PuzzleSafe>(root, shown, Orvane::Puzzle::SafeRules::kTypeName, SafeStart, found);
       CollectCarGears(root, shown, found);
+      Collect<Orvane::Puzzle::PuzzleChainCircle>(root, shown, Orvane::Puzzle::ChainRules::kTypeName, ChainCircleStart,
+                                                 found);
     }
   }
   world.Clear();

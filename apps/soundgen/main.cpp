@@ -316,6 +316,19 @@ Track FigureSwap() {
   return t;
 }
 
+Track OrreryTurn() {
+  // A brass ring of the orrery turned a third round on its pivot: a soft metal whirr over the small
+  // clicks of its detent, settling with a bright tick where it stops.
+  Track t(0.6, false);
+  Noise noise(67);
+  t.AddNoise(0.0, 0.42, 0.3, {0.04, 0.0, 0.1}, 3200.0, 1800.0, 700.0, noise, 31.0);
+  for (double at : {0.06, 0.17, 0.28, 0.39}) t.AddTone(at, 0.05, 1860.0, 0.22, {{1.0, 1.0}, {2.4, 0.3}}, {0.001, 0.012, 0.02});
+  t.AddTone(0.45, 0.14, 2480.0, 0.42, {{1.0, 1.0}, {2.76, 0.35}, {5.4, 0.1}}, {0.001, 0.04, 0.06});
+  t.FadeOutEnd(0.03);
+  t.Normalise(0.6);
+  return t;
+}
+
 Track TileSlide() {
   // A painted wooden tile pushed along its frame: a short dry scrape, then the knock of it meeting
   // the next tile.
@@ -526,6 +539,7 @@ int main(int argc, char** argv) {
       {"sfx/star_step.wav", StarStep},
       {"sfx/hat_swap.wav", HatSwap},
       {"sfx/figure_swap.wav", FigureSwap},
+      {"sfx/orrery_turn.wav", OrreryTurn},
       {"sfx/tile_slide.wav", TileSlide},
       {"sfx/stone_slide.wav", StoneSlide},
       {"sfx/clock_tick.wav", ClockTick},

@@ -9,6 +9,7 @@
 #include "orvane/puzzle/types/arrange/ArrangeRules.h"
 #include "orvane/puzzle/types/clock/RotateClockRules.h"
 #include "orvane/puzzle/types/cargear/CarGearRules.h"
+#include "orvane/puzzle/types/chaincircle/ChainRules.h"
 #include "orvane/puzzle/types/collide/CollideRules.h"
 #include "orvane/puzzle/types/dial/ComboRotationRules.h"
 #include "orvane/puzzle/types/dial/DialRules.h"
@@ -149,6 +150,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<SafeRules>());
     r.Add(std::make_unique<CarGearRules>(true));
     r.Add(std::make_unique<CarGearRules>(false));
+    r.Add(std::make_unique<ChainRules>());
     return r;
   }();
   return registry;

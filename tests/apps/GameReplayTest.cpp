@@ -721,6 +721,33 @@ TEST(GameProgram, ClockSafeReplayOpensTheSafeAndTakesTheBulbAndASecondRunFindsIt
   }
 }
 
+// The watch room's orrery played from the save that stands in the room, on every screen shape: after
+// a detour of the sun's ring and a tap refused while a ring turns, every planet is turned onto the
+// orbit of its colour, and the room shows them there; the record keeps where each planet stands. A
+// second run finds the orrery solved and leaves the record as it was.
+TEST(GameProgram, WatchRoomReplayTurnsTheOrreryAndASecondRunFindsItSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("watch", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "watch-orrery.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+    const std::string e8 = ReadText(data / "e8.txt");
+    for (const char* id : {"orrery", "e8_orrery_set"}) EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
+    // Red 0, 1, 5 on the red orbit, blue 3, 4, 8 on the blue, green 2, 6, 7 on the green.
+    EXPECT_NE(e8.find(R"({"m_id":"orrery","m_hasSolved":true,"tags":["chain:5,0,1,8,3,4,2,6,7"]})"), std::string::npos)
+        << e8;
+    EXPECT_EQ(SolvedIn(e8, "starchart"), 0) << e8;
+
+    const auto again = RunGame("--headless --replay " + replays + "watch-orrery-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
+  }
+}
+
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {

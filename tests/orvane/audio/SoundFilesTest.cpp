@@ -107,7 +107,8 @@ TEST(SoundFiles, EveryEffectIsAShortAudibleMonoWavThatStartsAndEndsInSilence) {
                             Expected{"sfx/star_step.wav", 0.1, 1.0},
                             Expected{"sfx/tile_slide.wav", 0.2, 1.0},
                             Expected{"sfx/stone_slide.wav", 0.3, 1.5},
-                            Expected{"sfx/gear_shift.wav", 0.2, 1.0}}) {
+                            Expected{"sfx/gear_shift.wav", 0.2, 1.0},
+                            Expected{"sfx/orrery_turn.wav", 0.2, 1.0}}) {
     SCOPED_TRACE(e.path);
     const Wav wav = ReadWav(kAudio + e.path);
     ExpectPlausible(wav, e);

@@ -141,6 +141,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "BrackmereSlideGrid",
       "ComboRotation",
       "CarGear",
+      "ChainCircle",
       "Composite",
       "Dial",
       "DragDrop",
