@@ -18,6 +18,7 @@
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/swap/SwapRules.h"
+#include "orvane/puzzle/types/swiping/SwipingRules.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
@@ -138,6 +139,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Ring));
     r.Add(std::make_unique<SlideGridRules>(false));
     r.Add(std::make_unique<SlideGridRules>(true));
+    r.Add(std::make_unique<SwipingRules>());
     return r;
   }();
   return registry;

@@ -153,6 +153,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "StackTokens",
       "SwapOrder",
       "Swapping",
+      "Swiping",
       "Tetris",
       "TicTacToe",
       "WireTracking",
