@@ -38,6 +38,7 @@
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
+#include "orvane/puzzle/types/swiping/SwipingComponents.h"
 #include "orvane/puzzle/types/swap/SwapComponents.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterGridBoardComponents(components);
   Orvane::Puzzle::RegisterLinearMoveComponents(components);
   Orvane::Puzzle::RegisterSwapComponents(components);
+  Orvane::Puzzle::RegisterSwipingComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);
