@@ -40,6 +40,7 @@
 #include "orvane/puzzle/types/stacktokens/StackTokensComponents.h"
 #include "orvane/puzzle/types/letters/LetterComponents.h"
 #include "orvane/puzzle/types/slider/SliderComponents.h"
+#include "orvane/puzzle/types/swiping/SwipingComponents.h"
 #include "orvane/puzzle/types/swap/SwapComponents.h"
 #include "orvane/puzzle/types/clock/ClockComponents.h"
 #include "orvane/puzzle/types/cargear/CarGearComponents.h"
@@ -94,6 +95,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterSafeComponents(components);
   Orvane::Puzzle::RegisterCarGearComponents(components);
   Orvane::Puzzle::RegisterChainCircleComponents(components);
+  Orvane::Puzzle::RegisterSwipingComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

@@ -56,6 +56,8 @@
 #include "orvane/puzzle/types/swap/PuzzleSwapOrder.h"
 #include "orvane/puzzle/types/swap/PuzzleSwapping.h"
 #include "orvane/puzzle/types/swap/SwapRules.h"
+#include "orvane/puzzle/types/swiping/PuzzleSwiping.h"
+#include "orvane/puzzle/types/swiping/SwipingRules.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridBase.h"
 #include "orvane/puzzle/types/tictactoe/PuzzleTicTacToe.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
@@ -315,6 +317,14 @@ RulesJson ChainCircleStart(const Orvane::Puzzle::PuzzleChainCircle& puzzle, std:
   return board ? Orvane::Puzzle::ChainRules().StateToJson(*board) : RulesJson();
 }
 
+// The swiping puzzle's units where they are authored. The rules refuse a mark its unit cannot
+// reach (a dial's outside its limits, a gauge's outside 0..1, a handle's beyond its travel), so the
+// check fails on one.
+RulesJson SwipingStart(const Orvane::Puzzle::PuzzleSwiping& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::SwipeBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::SwipingRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
 // start, and the starts proved are those the puzzle deals from the seeds, by its own deal.
 void CollectSlideGrids(Engine::SceneObject* root, const std::string& file, std::vector<PlacedPuzzle>& found) {
@@ -558,6 +568,7 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleComboRotation>(root, shown, Orvane::Puzzle::ComboRotationRules::kTypeName,
                                                    ComboRotationStart, found);
       Collect<Orvane::Puzzle::PuzzleDial>(root, shown, Orvane::Puzzle::DialRules::kTypeName, DialStart, found);
+      Collect<Orvane::Puzzle::PuzzleSwiping>(root, shown, Orvane::Puzzle::SwipingRules::kTypeName, SwipingStart, found);
       // A shuffled swapping puzzle is proved from every start it deals, dealt as the puzzle deals it.
       for (Orvane::Puzzle::PuzzleSwapping* puzzle :
            root->GetComponents<Orvane::Puzzle::PuzzleSwapping>(Engine::Search::All)) {

@@ -24,6 +24,7 @@
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
 #include "orvane/puzzle/types/swap/SwapRules.h"
+#include "orvane/puzzle/types/swiping/SwipingRules.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
@@ -151,6 +152,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<CarGearRules>(true));
     r.Add(std::make_unique<CarGearRules>(false));
     r.Add(std::make_unique<ChainRules>());
+    r.Add(std::make_unique<SwipingRules>());
     return r;
   }();
   return registry;

@@ -259,14 +259,14 @@ const Breakage kBreakages[] = {
     {"awaited_item_listed",
      [](const AssetsCopy& c) {
        c.Edit("templates/places/E1Yard.json", [](Json& l) { Component(l, "Gate/Lock", "PCNeedInventory")["m_inventoryIds"] = Json{"rope", "gate_key"}; });
-       c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"] = Json{"rope"}; });
+       c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"].push_back("rope"); });
      },
      {}},
     {"awaited_item_given_now",
-     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"] = Json{"gate_key"}; }); },
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"].push_back("gate_key"); }); },
      {"checks/later_chapters.json: awaited_items: item gate_key is awaited from a later place but a place gives it now"}},
     {"awaited_item_needed_nowhere",
-     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"] = Json{"rope"}; }); },
+     [](const AssetsCopy& c) { c.Edit("checks/later_chapters.json", [](Json& l) { l["awaited_items"].push_back("rope"); }); },
      {"checks/later_chapters.json: awaited_items: item rope is awaited from a later place but no place needs it"}},
     // Likewise a place waiting for its way in.
     {"waiting_place_reached_now",

@@ -748,6 +748,36 @@ TEST(GameProgram, WatchRoomReplayTurnsTheOrreryAndASecondRunFindsItSolved) {
   }
 }
 
+// The weather gauges played from a save that stands in the watch room with the coin in the bag, on
+// every screen shape: an empty hand on the slot leaves the glass shut, the coin opens it and is
+// used up, the barometer, oil gauge and handle are set to their marks after a wrong setting, and
+// the room shows the tide drum turned; a second run finds them set and leaves the records as they were.
+TEST(GameProgram, WatchRoomGaugesReplayOpensTheGlassWithTheCoinSetsTheGaugesAndASecondRunFindsThemSet) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const std::string bag =
+      R"({"m_inventories":[{"m_inventoryId":"fuse","m_extraLife":0},{"m_inventoryId":"lantern_coil","m_extraLife":0},)"
+      R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0}]})";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("watch-coin", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "watch-gauges.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e8 = ReadText(data / "e8.txt");
+    for (const char* id : {"e8_gauges_slot", "gauges", "e8_tidedrum"}) EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
+    EXPECT_NE(e8.find(R"({"m_id":"e8_gauges_slot","m_hasSolved":true,"tags":["coin"]})"), std::string::npos) << e8;
+    for (const char* id : {"starchart", "charttable", "e8_lift"}) EXPECT_EQ(SolvedIn(e8, id), 0) << id << "\n" << e8;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+
+    const auto again = RunGame("--headless --replay " + replays + "watch-gauges-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+  }
+}
+
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {

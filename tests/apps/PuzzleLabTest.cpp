@@ -69,11 +69,14 @@ TEST(PuzzleLabTest, CheckFailsOnAnUnsolvableTemplate) {
 // Each misfit fixture and the line the check gives it (the lines come in file order). The game would
 // play the rolling stage without its obstacle, and the rails without their connection to a place
 // that does not exist; the check fails on them all the same. The lighter weight
-// authored first: the first peg refuses the heavier one, which is then on no peg.
+// authored first: the first peg refuses the heavier one, which is then on no peg. The barometer's
+// mark lies outside the arc its limits keep it to.
 TEST(PuzzleLabTest, CheckFailsOnEveryMisfit) {
   const LabRun run = RunLab({"check", BRACKMERE_TEST_FIXTURES "/puzzlelab-misfits"});
   EXPECT_EQ(run.status, PuzzleLab::kUnsolvable);
   std::vector<std::string> expected = {
+      "templates/puzzles/BadGauges.json: PuzzleLab/BadGauges/Board: Swiping: NOT SOLVABLE: its start cannot be "
+      "read: a circular unit's mark 270 lies outside its limits 300..60",
       "templates/puzzles/BadPegs.json: PuzzleLab/BadPegs/Board: Peg: NOT SOLVABLE: no solution: every one of the 1 "
       "reachable positions is unsolved",
       "templates/puzzles/BadRails.json: PuzzleLab/BadRails/Board: LinearMove: NOT SOLVABLE: its start cannot be "

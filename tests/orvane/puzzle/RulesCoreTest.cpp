@@ -160,6 +160,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "StackTokens",
       "SwapOrder",
       "Swapping",
+      "Swiping",
       "Tetris",
       "TicTacToe",
       "WireTracking",
