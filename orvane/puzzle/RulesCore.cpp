@@ -21,6 +21,7 @@
 #include "orvane/puzzle/types/slidegrid/SlideGridRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
+#include "orvane/puzzle/types/twoways/TwoWaysRotationRules.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
 namespace Orvane::Puzzle {
@@ -138,6 +139,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Ring));
     r.Add(std::make_unique<SlideGridRules>(false));
     r.Add(std::make_unique<SlideGridRules>(true));
+    r.Add(std::make_unique<TwoWaysRotationRules>());
     return r;
   }();
   return registry;

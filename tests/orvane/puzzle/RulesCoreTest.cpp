@@ -155,6 +155,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Swapping",
       "Tetris",
       "TicTacToe",
+      "TwoWaysRotation",
       "WireTracking",
   };
   std::sort(types.begin(), types.end());
