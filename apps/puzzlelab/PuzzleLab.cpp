@@ -50,6 +50,7 @@
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
 #include "orvane/puzzle/types/tokenshift/PuzzleObjectLinearMove.h"
+#include "orvane/puzzle/types/twoways/PuzzleTwoWaysRotation.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
@@ -231,6 +232,13 @@ RulesJson LinearMoveStart(const Orvane::Puzzle::PuzzleObjectLinearMove& puzzle, 
 RulesJson SwapStart(const Orvane::Puzzle::PuzzleSwapBase& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::SwapBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::SwapRules(board->m_goal).StateToJson(*board) : RulesJson();
+}
+
+// The wheels, areas and targets as PuzzleTwoWaysRotation reads them at its start, each wheel at the
+// angle its element stands at.
+RulesJson TwoWaysStart(const Orvane::Puzzle::PuzzleTwoWaysRotation& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::TwoWaysBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::TwoWaysRotationRules().StateToJson(*board) : RulesJson(nullptr);
 }
 
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
@@ -471,6 +479,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleObjectLinearMove>(root, shown, Orvane::Puzzle::LinearMoveRules::kTypeName,
                                                       LinearMoveStart, found);
       Collect<Orvane::Puzzle::PuzzleSwapOrder>(root, shown, Orvane::Puzzle::SwapRules::kSwapOrderName, SwapStart, found);
+      Collect<Orvane::Puzzle::PuzzleTwoWaysRotation>(root, shown, Orvane::Puzzle::TwoWaysRotationRules::kTypeName,
+                                                     TwoWaysStart, found);
       // A shuffled swapping puzzle is proved from every start it deals, dealt as the puzzle deals it.
       for (Orvane::Puzzle::PuzzleSwapping* puzzle :
            root->GetComponents<Orvane::Puzzle::PuzzleSwapping>(Engine::Search::All)) {
