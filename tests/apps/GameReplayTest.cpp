@@ -628,6 +628,37 @@ TEST(GameProgram, ClockRoomReplaySolvesTheClockFiguresAndShowsTheSafeAndASecondR
   }
 }
 
+// The telescope played from a save that stands in the watch room with the chart table solved and the
+// cap in the bag, on every screen shape: the cap is refused with nothing in hand and then fitted, the
+// rings are turned until each has stood right (a tap while they turn refused) and the view shows the
+// keeper on the ship; the cap leaves the bag, and a second run finds the telescope solved and leaves
+// the place's record as it was.
+TEST(GameProgram, WatchRoomTelescopeReplayFitsTheCapTurnsTheRingsAndASecondRunFindsItSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const std::string bag =
+      R"({"m_inventories":[{"m_inventoryId":"fuse","m_extraLife":0},{"m_inventoryId":"lantern_coil","m_extraLife":0},)"
+      R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0}]})";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("watch-cap", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "watch-telescope.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e8 = ReadText(data / "e8.txt");
+    for (const char* id : {"e8_telescope_cap", "telescope", "charttable", "starchart"})
+      EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
+    EXPECT_EQ(SolvedIn(e8, "e8_lift"), 0) << e8;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+
+    const auto again = RunGame("--headless --replay " + replays + "watch-telescope-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+  }
+}
+
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {
