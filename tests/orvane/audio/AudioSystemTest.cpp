@@ -145,7 +145,8 @@ TEST_F(GameAudio, TheTemplateGivesAMusicManagerAndAPoolOfEightEffectSlotsWithEve
   for (const auto& [name, clip] : bgm->GetAudioClips()) music.push_back(name);
   EXPECT_EQ(effects, (std::vector<std::string>{"bell", "clink", "clunk", "damper", "door", "failure", "figure_swap",
                                                "hat_swap", "jar", "marble_roll", "page_turn", "peg", "peg_reset",
-                                               "pick_inventory", "plate", "slide", "spark", "star_step", "stone_slide",
+                                               "pick_inventory", "plate", "ring_set", "ring_turn", "slide", "spark", "star_step",
+                                               "stone_slide",
                                                "success", "switch", "tap", "tile_slide", "tune_bead", "tune_cab",
                                                "tune_face", "weight_drop", "wire_reset", "wrong_item"}));
   EXPECT_EQ(music, (std::vector<std::string>{"game_theme", "menu_theme", "parlour_theme"}));
