@@ -48,6 +48,7 @@
 #include "orvane/puzzle/types/slidegrid/SlideGridComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveComponents.h"
+#include "orvane/puzzle/types/twoways/TwoWaysRotationComponents.h"
 #include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
 #include "orvane/serialization/SerializationComponents.h"
 #include "orvane/tween/TweenChainer.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterCarGearComponents(components);
   Orvane::Puzzle::RegisterChainCircleComponents(components);
   Orvane::Puzzle::RegisterSwipingComponents(components);
+  Orvane::Puzzle::RegisterTwoWaysRotationComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

@@ -65,6 +65,7 @@
 #include "orvane/puzzle/types/tokenshift/PuzzleObjectLinearMove.h"
 #include "orvane/puzzle/types/cargear/CarGearPuzzle.h"
 #include "orvane/puzzle/types/cargear/CarGearRules.h"
+#include "orvane/puzzle/types/twoways/PuzzleTwoWaysRotation.h"
 #include "orvane/puzzle/types/wiretracking/PuzzleWireTracking.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
@@ -325,6 +326,13 @@ RulesJson SwipingStart(const Orvane::Puzzle::PuzzleSwiping& puzzle, std::string&
   return board ? Orvane::Puzzle::SwipingRules().StateToJson(*board) : RulesJson(nullptr);
 }
 
+// The wheels, areas and targets as PuzzleTwoWaysRotation reads them at its start, each wheel at the
+// angle its element stands at.
+RulesJson TwoWaysStart(const Orvane::Puzzle::PuzzleTwoWaysRotation& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::TwoWaysBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::TwoWaysRotationRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
 // Both kinds of slide grid deal their start: their authored order, the solved one, stands as the
 // start, and the starts proved are those the puzzle deals from the seeds, by its own deal.
 void CollectSlideGrids(Engine::SceneObject* root, const std::string& file, std::vector<PlacedPuzzle>& found) {
@@ -569,6 +577,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
                                                    ComboRotationStart, found);
       Collect<Orvane::Puzzle::PuzzleDial>(root, shown, Orvane::Puzzle::DialRules::kTypeName, DialStart, found);
       Collect<Orvane::Puzzle::PuzzleSwiping>(root, shown, Orvane::Puzzle::SwipingRules::kTypeName, SwipingStart, found);
+      Collect<Orvane::Puzzle::PuzzleTwoWaysRotation>(root, shown, Orvane::Puzzle::TwoWaysRotationRules::kTypeName,
+                                                     TwoWaysStart, found);
       // A shuffled swapping puzzle is proved from every start it deals, dealt as the puzzle deals it.
       for (Orvane::Puzzle::PuzzleSwapping* puzzle :
            root->GetComponents<Orvane::Puzzle::PuzzleSwapping>(Engine::Search::All)) {

@@ -499,6 +499,29 @@ Track ParlourTheme() {
               0.6, 6, {0.0, 1.0, 2.0, 3.0, 4.0, 5.0}, 303);
 }
 
+Track RingTurn() {
+  // A brass ring of the telescope turned by its handle: a row of small ratchet clicks over a soft
+  // metal hiss.
+  Track t(0.7, false);
+  Noise noise(83);
+  t.AddNoise(0.0, 0.62, 0.25, {0.04, 0.0, 0.12}, 5200.0, 3600.0, 1800.0, noise, 17.0);
+  for (int i = 0; i < 8; ++i)
+    t.AddTone(0.03 + 0.075 * i, 0.05, 1750.0 + 40.0 * (i % 2), 0.3, {{1.0, 1.0}, {2.7, 0.4}}, {0.001, 0.012, 0.02});
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.5);
+  return t;
+}
+
+Track RingSet() {
+  // A ring settling where it belongs: a firm click and a small bright bell above it.
+  Track t(0.7, false);
+  t.AddTone(0.0, 0.06, 1300.0, 0.5, {{1.0, 1.0}, {2.4, 0.5}}, {0.001, 0.02, 0.03});
+  t.AddTone(0.04, 0.6, NoteHz(88), 0.4, kBell, {0.002, 0.12, 0.35});
+  t.FadeOutEnd(0.04);
+  t.Normalise(0.55);
+  return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -547,6 +570,8 @@ int main(int argc, char** argv) {
       {"sfx/dial_turn.wav", DialTurn},
       {"sfx/safe_dial.wav", SafeDial},
       {"sfx/gear_shift.wav", GearShift},
+      {"sfx/ring_turn.wav", RingTurn},
+      {"sfx/ring_set.wav", RingSet},
       {"music/menu_theme.wav", MenuTheme},
       {"music/game_theme.wav", GameTheme},
       {"music/parlour_theme.wav", ParlourTheme},

@@ -28,6 +28,7 @@
 #include "orvane/puzzle/types/slidegrid/SlideGridRules.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeRules.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveRules.h"
+#include "orvane/puzzle/types/twoways/TwoWaysRotationRules.h"
 #include "orvane/puzzle/types/wiretracking/WireRules.h"
 
 namespace Orvane::Puzzle {
@@ -153,6 +154,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<CarGearRules>(false));
     r.Add(std::make_unique<ChainRules>());
     r.Add(std::make_unique<SwipingRules>());
+    r.Add(std::make_unique<TwoWaysRotationRules>());
     return r;
   }();
   return registry;

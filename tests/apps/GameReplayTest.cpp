@@ -759,6 +759,7 @@ TEST(GameProgram, WatchRoomGaugesReplayOpensTheGlassWithTheCoinSetsTheGaugesAndA
       R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0}]})";
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
+<<<<<<< HEAD
     const SavedPlace place("watch-coin", size);
     const fs::path& data = place.data;
     const std::string& common = place.common;
@@ -775,6 +776,71 @@ TEST(GameProgram, WatchRoomGaugesReplayOpensTheGlassWithTheCoinSetsTheGaugesAndA
     EXPECT_EQ(ReadText(data / "e8.txt"), e8);
     EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+=======
+    const SavedPlace place("watch-cap", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "watch-telescope.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e8 = ReadText(data / "e8.txt");
+    for (const char* id : {"e8_telescope_cap", "telescope", "charttable", "starchart"})
+      EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
+    EXPECT_EQ(SolvedIn(e8, "e8_lift"), 0) << e8;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+
+    const auto again = RunGame("--headless --replay " + replays + "watch-telescope-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+>>>>>>> h-twoways
+  }
+}
+
+// The telescope played from a save that stands in the watch room with the chart table solved and the
+// cap in the bag, on every screen shape: the cap is refused with nothing in hand and then fitted, the
+// rings are turned until each has stood right (a tap while they turn refused) and the view shows the
+// keeper on the ship; the cap leaves the bag, and a second run finds the telescope solved and leaves
+// the place's record as it was.
+TEST(GameProgram, WatchRoomTelescopeReplayFitsTheCapTurnsTheRingsAndASecondRunFindsItSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const std::string bag =
+      R"({"m_inventories":[{"m_inventoryId":"fuse","m_extraLife":0},{"m_inventoryId":"lantern_coil","m_extraLife":0},)"
+      R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0}]})";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("watch-coin", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "watch-gauges.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e8 = ReadText(data / "e8.txt");
+    for (const char* id : {"e8_gauges_slot", "gauges", "e8_tidedrum"}) EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
+    EXPECT_NE(e8.find(R"({"m_id":"e8_gauges_slot","m_hasSolved":true,"tags":["coin"]})"), std::string::npos) << e8;
+    for (const char* id : {"starchart", "charttable", "e8_lift"}) EXPECT_EQ(SolvedIn(e8, id), 0) << id << "\n" << e8;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+
+    const auto again = RunGame("--headless --replay " + replays + "watch-gauges-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+    const SavedPlace place("watch-cap", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "watch-telescope.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e8 = ReadText(data / "e8.txt");
+    for (const char* id : {"e8_telescope_cap", "telescope", "charttable", "starchart"})
+      EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
+    EXPECT_EQ(SolvedIn(e8, "e8_lift"), 0) << e8;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+
+    const auto again = RunGame("--headless --replay " + replays + "watch-telescope-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
   }
 }
 

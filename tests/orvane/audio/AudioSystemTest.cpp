@@ -146,10 +146,10 @@ TEST_F(GameAudio, TheTemplateGivesAMusicManagerAndAPoolOfEightEffectSlotsWithEve
   EXPECT_EQ(effects, (std::vector<std::string>{"bell", "clink", "clock_tick", "clunk", "damper", "dial_turn", "door",
                                                "failure", "figure_swap", "gear_shift", "hat_swap", "jar",
                                                "knob_click", "marble_roll", "orrery_turn", "page_turn", "peg",
-                                               "peg_reset", "pick_inventory", "plate", "safe_dial", "slide", "spark",
-                                               "star_step", "stone_slide", "success", "switch", "tap", "tile_slide",
-                                               "tune_bead", "tune_cab", "tune_face", "weight_drop", "wire_reset",
-                                               "wrong_item"}));
+                                               "peg_reset", "pick_inventory", "plate", "ring_set", "ring_turn",
+                                               "safe_dial", "slide", "spark", "star_step", "stone_slide", "success",
+                                               "switch", "tap", "tile_slide", "tune_bead", "tune_cab", "tune_face",
+                                               "weight_drop", "wire_reset", "wrong_item"}));
   EXPECT_EQ(music, (std::vector<std::string>{"game_theme", "menu_theme", "parlour_theme"}));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }

@@ -163,6 +163,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Swiping",
       "Tetris",
       "TicTacToe",
+      "TwoWaysRotation",
       "WireTracking",
   };
   std::sort(types.begin(), types.end());
