@@ -14,6 +14,7 @@
 #include "orvane/puzzle/types/hanoi/HanoiRules.h"
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/peg/PegRules.h"
+#include "orvane/puzzle/types/rotatingcircle/RotatingCircleRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
@@ -138,6 +139,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<SwapRules>(SwapBoard::Goal::Ring));
     r.Add(std::make_unique<SlideGridRules>(false));
     r.Add(std::make_unique<SlideGridRules>(true));
+    r.Add(std::make_unique<RotatingCircleRules>());
     return r;
   }();
   return registry;

@@ -148,6 +148,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Letters",
       "LinearMove",
       "Peg",
+      "RotatingCircle",
       "SlideGrid",
       "Slider",
       "StackTokens",
