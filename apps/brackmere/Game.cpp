@@ -40,6 +40,7 @@
 #include "orvane/puzzle/types/slider/SliderComponents.h"
 #include "orvane/puzzle/types/swap/SwapComponents.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridComponents.h"
+#include "orvane/puzzle/types/rotatingcircle/RotatingCircleComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveComponents.h"
 #include "orvane/puzzle/types/wiretracking/WireTrackingComponents.h"
@@ -84,6 +85,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterGridBoardComponents(components);
   Orvane::Puzzle::RegisterLinearMoveComponents(components);
   Orvane::Puzzle::RegisterSwapComponents(components);
+  Orvane::Puzzle::RegisterRotatingCircleComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);
