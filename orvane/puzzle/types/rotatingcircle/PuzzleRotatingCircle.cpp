@@ -8,6 +8,8 @@
 #include "orvane/audio/SfxManager.h"
 #include "orvane/core/CSwapper.h"
 #include "orvane/puzzle/IPuzzleableCore.h"
+#include "orvane/puzzle/RecordTag.h"
+#include "engine/ui/RectTransform.h"
 #include "orvane/puzzle/types/rotatingcircle/RotatingCircleContainer.h"
 #include "orvane/puzzle/types/rotatingcircle/RotatingCircleUnit.h"
 
@@ -62,12 +64,75 @@ void PuzzleRotatingCircle::StartVariant(Core::ISceneStarter& sceneStarter, IPuzz
     return;
   }
   m_puzzleable = &puzzleable;
+  m_slots.clear();
+  m_places.clear();
   for (size_t r = 0; r < m_containers.size(); ++r) {
     RotatingCircleContainer* container = m_containers[r];
     container->SetupContainer();
+    m_places.emplace_back(static_cast<size_t>(container->SlotCount()));
     for (const Engine::Ref<RotatingCircleUnit>& unit : container->Units())
-      if (RotatingCircleUnit* slot = unit.Get()) slot->SetupUnit(*this, *container, static_cast<int32_t>(r));
+      if (RotatingCircleUnit* slot = unit.Get()) {
+        slot->SetupUnit(*this, *container, static_cast<int32_t>(r));
+        m_slots.push_back(unit);
+        if (const Engine::RectTransform* rect = slot->GetSceneObject()->GetRect())
+          m_places.back()[static_cast<size_t>(slot->m_startIndex)] = rect->GetAnchoredPosition();
+      }
   }
+  RestoreRecord();
+}
+
+void PuzzleRotatingCircle::RestoreRecord() {
+  std::vector<std::string>& tags = m_puzzleable->PuzzleData().tags;
+  const auto tag = RecordTag::Find(tags, kLayoutTag);
+  if (tag == tags.end()) return;
+  std::string error;
+  const std::optional<std::vector<int32_t>> numbers =
+      RecordTag::ReadNumbers(tag->substr(std::string(kLayoutTag).size()), RotatingCircleBoard::kMaxSlots, error);
+  const size_t rings = m_containers.size();
+  if (numbers && numbers->size() != rings + 2 * m_slots.size())
+    error = "it holds " + std::to_string(numbers->size()) + " numbers, the rings need " +
+            std::to_string(rings + 2 * m_slots.size());
+  // Each ring keeps as many slots as it has, each slot position once.
+  std::vector<std::vector<int32_t>> taken(rings);
+  for (size_t r = 0; r < rings; ++r) taken[r].assign(m_places[r].size(), 0);
+  for (size_t i = 0; numbers && error.empty() && i < rings; ++i)
+    if ((*numbers)[i] >= static_cast<int32_t>(m_places[i].size()))
+      error = "ring " + std::to_string(i) + " has turned by " + std::to_string((*numbers)[i]) + " of its " +
+              std::to_string(m_places[i].size()) + " slots";
+  for (size_t u = 0; numbers && error.empty() && u < m_slots.size(); ++u) {
+    const int32_t ring = (*numbers)[rings + 2 * u], at = (*numbers)[rings + 2 * u + 1];
+    if (ring >= static_cast<int32_t>(rings) || at >= static_cast<int32_t>(m_places[static_cast<size_t>(ring)].size()) ||
+        taken[static_cast<size_t>(ring)][static_cast<size_t>(at)]++)
+      error = "slot " + std::to_string(u) + " stands at ring " + std::to_string(ring) + " position " + std::to_string(at) +
+              ", which is not free";
+  }
+  if (!numbers || !error.empty()) {
+    Engine::Log::Error("PuzzleRotatingCircle " + GetSceneObject()->GetPath() + ": the saved record \"" + *tag +
+                       "\" does not fit: " + error + "; the rings start as authored");
+    tags.erase(tag);
+    return;
+  }
+  for (size_t r = 0; r < rings; ++r) m_containers[r]->SetTurns((*numbers)[r]);
+  for (size_t u = 0; u < m_slots.size(); ++u) {
+    RotatingCircleUnit* slot = m_slots[u].Get();
+    const auto ring = static_cast<size_t>((*numbers)[rings + 2 * u]);
+    const int32_t at = (*numbers)[rings + 2 * u + 1];
+    const auto count = static_cast<int32_t>(m_places[ring].size());
+    // The ring's slot places turn with it: position `at` lies on the place that started at `at - turns`.
+    const int32_t place = ((at - m_containers[ring]->Turns()) % count + count) % count;
+    if (slot) slot->PlaceIn(*m_containers[ring], static_cast<int32_t>(ring), at, m_places[ring][static_cast<size_t>(place)]);
+  }
+}
+
+void PuzzleRotatingCircle::WriteRecord() {
+  std::vector<int32_t> numbers;
+  for (const RotatingCircleContainer* container : m_containers) numbers.push_back(container->Turns());
+  for (const Engine::Ref<RotatingCircleUnit>& ref : m_slots) {
+    const RotatingCircleUnit* slot = ref.Get();
+    numbers.push_back(slot ? slot->ContainerIdx : 0);
+    numbers.push_back(slot ? slot->UnitIdx : 0);
+  }
+  RecordTag::Write(m_puzzleable->PuzzleData().tags, kLayoutTag, RecordTag::WriteNumbers(numbers));
 }
 
 void PuzzleRotatingCircle::UpdateVariant(float dt) {
@@ -111,6 +176,7 @@ bool PuzzleRotatingCircle::Process(RotatingCircleUnit* unit) {
   } else if (tap.m_kind == RotatingCircleTap::Kind::Turn) {
     m_containers[static_cast<size_t>(unit->ContainerIdx)]->Turn();
   }
+  if (tap.m_kind != RotatingCircleTap::Kind::StaticRing) WriteRecord();
   return true;
 }
 

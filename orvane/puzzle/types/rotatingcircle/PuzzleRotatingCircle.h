@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "orvane/audio/SfxData.h"
 #include "orvane/puzzle/IPuzzleableProcessor.h"
 #include "orvane/puzzle/types/rotatingcircle/RotatingCircleBoard.h"
@@ -27,6 +28,10 @@ class RotatingCircleUnit;
 
 class PuzzleRotatingCircle : public Engine::Component, public IPuzzleableProcessor<RotatingCircleUnit*> {
  public:
+  // The save record's tag holding the layout after each tap: each ring's turns, then each slot's
+  // ring and slot position, slots in authored order (ring by ring): "circles:0,0,0,0,0,0,2,...".
+  static constexpr const char* kLayoutTag = "circles:";
+
   // Authored: the rings, neighbours next to each other (a ring's index here is its ring index);
   // the sound of every tap on a token that is not refused.
   std::vector<RotatingCircleContainer*> m_containers;
@@ -39,8 +44,9 @@ class PuzzleRotatingCircle : public Engine::Component, public IPuzzleableProcess
   }
 
   // ---- IPuzzleableVariant ----
-  // Sets up every ring and its slots. Rings that do not stand as a puzzle (see AuthoredBoard) leave
-  // it inert with an error line.
+  // Sets up every ring and its slots, then lays them out as the save record's tag has them when
+  // it fits the rings (otherwise the tag is dropped with an error line). Rings that do not stand
+  // as a puzzle (see AuthoredBoard) leave it inert with an error line.
   void StartVariant(Core::ISceneStarter& sceneStarter, IPuzzleableCore& puzzleable) override;
   // Advances the rings' turns and the slots' moves.
   void UpdateVariant(float dt) override;
@@ -60,7 +66,14 @@ class PuzzleRotatingCircle : public Engine::Component, public IPuzzleableProcess
   bool IsReady() const { return m_puzzleable != nullptr; }
 
  private:
+  void RestoreRecord();
+  void WriteRecord();
+
   IPuzzleableCore* m_puzzleable = nullptr;
+  // Every slot in authored order, and each ring's slot places (anchored positions within the
+  // ring) by starting slot position.
+  std::vector<Engine::Ref<RotatingCircleUnit>> m_slots;
+  std::vector<std::vector<Engine::Vec2>> m_places;
   Engine::Ref<Audio::SfxManager> m_sfxManager;
 };
 

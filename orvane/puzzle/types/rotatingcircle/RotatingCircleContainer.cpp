@@ -14,6 +14,7 @@ namespace Orvane::Puzzle {
 void RotatingCircleContainer::SetupContainer() {
   m_rect = GetSceneObject()->GetRect();
   m_tweenRotation.reset();
+  m_turns = 0;
   m_units.clear();
   for (RotatingCircleUnit* unit : GetSceneObject()->GetComponents<RotatingCircleUnit>(Engine::Search::All))
     m_units.emplace_back(unit);
@@ -40,11 +41,19 @@ void RotatingCircleContainer::Turn() {
   if (count == 0) return;
   for (const Engine::Ref<RotatingCircleUnit>& ref : m_units)
     if (RotatingCircleUnit* unit = ref.Get()) unit->AdvanceIndex(count);
+  m_turns = (m_turns + 1) % count;
   if (!m_rect) return;
   // From the angle on the circle that the target is reckoned from, so that no turn spins round.
   const float current = m_rect->GetLocalRotation();
   m_tweenRotation = TurnInProgress{SignedAngleDeg(0.0f, current), RingTurnTargetDeg(current, count), 0.0f};
   m_rect->SetLocalRotation(m_tweenRotation->m_from);
+}
+
+void RotatingCircleContainer::SetTurns(int32_t turns) {
+  m_tweenRotation.reset();
+  m_turns = turns;
+  const int32_t count = SlotCount();
+  if (m_rect && count > 0) m_rect->SetLocalRotation(SignedAngleDeg(0.0f, -360.0f * static_cast<float>(turns) / static_cast<float>(count)));
 }
 
 void RotatingCircleContainer::UpdateContainer(float dt) {

@@ -45,6 +45,10 @@ class RotatingCircleContainer : public Engine::Component {
   // Advances the slots' moves and the turn, forgetting each when it is done.
   void UpdateContainer(float dt);
   bool IsTurning() const { return m_tweenRotation.has_value(); }
+  // How many slots the ring has turned by since the start, 0 to count - 1.
+  int32_t Turns() const { return m_turns; }
+  // Stands the ring at once as turned by `turns` slots from its start (a saved layout).
+  void SetTurns(int32_t turns);
   // Some slot of the ring is moving between rings.
   bool HasMovingUnit() const;
   Engine::RectTransform* Rect() const { return m_rect; }
@@ -59,6 +63,7 @@ class RotatingCircleContainer : public Engine::Component {
   std::vector<Engine::Ref<RotatingCircleUnit>> m_units;
   std::optional<TurnInProgress> m_tweenRotation;
   Engine::RectTransform* m_rect = nullptr;
+  int32_t m_turns = 0;
 };
 
 }  // namespace Orvane::Puzzle

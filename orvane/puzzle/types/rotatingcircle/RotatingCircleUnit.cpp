@@ -39,6 +39,20 @@ void RotatingCircleUnit::AdvanceIndex(int32_t slotCount) {
   if (slotCount > 0) UnitIdx = (UnitIdx + 1) % slotCount;
 }
 
+void RotatingCircleUnit::PlaceIn(RotatingCircleContainer& ring, int32_t containerIdx, int32_t unitIdx, Engine::Vec2 pos) {
+  m_swapTween.reset();
+  if (RotatingCircleContainer* from = m_parent.Get()) from->RemoveUnit(*this);
+  m_parent.Reset(&ring);
+  ContainerIdx = containerIdx;
+  UnitIdx = unitIdx;
+  if (GetSceneObject()->GetParent() != ring.GetSceneObject()) GetSceneObject()->SetParent(ring.GetSceneObject());
+  if (Engine::RectTransform* rect = GetSceneObject()->GetRect()) {
+    rect->SetAnchoredPosition(pos);
+    rect->SetLocalRotation(0.0f);
+  }
+  ring.AddUnit(*this);
+}
+
 RotatingContainerSwapData RotatingCircleUnit::GetSwapData() const {
   const Engine::RectTransform* rect = GetSceneObject()->GetRect();
   return {m_parent.Get(), rect ? rect->GetAnchoredPosition() : Engine::Vec2{}, ContainerIdx};

@@ -62,6 +62,10 @@ class RotatingCircleUnit : public Engine::Component,
   // The slot position advances by one, the last wrapping to 0 (its ring has turned by one slot).
   void AdvanceIndex(int32_t slotCount);
 
+  // Stands at once in `ring` at slot position `unitIdx`, at `pos` within the ring, upright in it (a
+  // saved layout).
+  void PlaceIn(RotatingCircleContainer& ring, int32_t containerIdx, int32_t unitIdx, Engine::Vec2 pos);
+
   // ---- ISwappable ----
   RotatingContainerSwapData GetSwapData() const override;
   // Leaves its ring for the one in `data`, staying where it is on screen, and moves to the given

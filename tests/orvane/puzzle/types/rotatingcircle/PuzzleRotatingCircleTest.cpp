@@ -59,9 +59,13 @@ struct FountainPuzzle : PuzzleTest::PuzzleWorld {
     canvas->AddComponent<Engine::Canvas>();
   }
 
-  // Builds the template on the canvas (after `edit` has changed it, if given) and starts its
-  // puzzleable, as the entity would.
-  void Start(bool solvedRecord = false) {
+  // Builds the template on the canvas (again, in place of an earlier one) and starts its
+  // puzzleable with a record holding `tags`, as the entity would.
+  void Start(bool solvedRecord = false, std::vector<std::string> tags = {}) {
+    if (root) {
+      root->Destroy();
+      Step();
+    }
     root = Build("templates/puzzles/RotatingCircle", canvas);
     ASSERT_NE(root, nullptr);
     puzzleable = Obj("Puzzle")->GetComponent<Puzzleable>();
@@ -69,10 +73,12 @@ struct FountainPuzzle : PuzzleTest::PuzzleWorld {
     ASSERT_NE(puzzleable, nullptr);
     ASSERT_NE(puzzle, nullptr);
     entity.m_data.m_puzzleables = {PuzzleableData("fountain", solvedRecord)};
+    entity.m_data.m_puzzleables[0].tags = std::move(tags);
     puzzleable->SetPuzzleData(entity.m_data.m_puzzleables[0]);
     puzzleable->Init(starter, entity);
     Step();
   }
+  const std::vector<std::string>& Tags() const { return entity.m_data.m_puzzleables[0].tags; }
 
   SceneObject* Obj(const std::string& path) const { return root->Find(path); }
   SceneObject* Ring(int r) const { return Obj("Puzzle/Ring" + std::to_string(r)); }
@@ -295,6 +301,72 @@ TEST_F(FountainPuzzle, TheSolutionPlayedAsTapsSolvesThePuzzleOnlyOnTheLastMove) 
   const RulesJson solved = Shown();
   EXPECT_EQ(TapAndSettle("Rose2"), 0);
   EXPECT_EQ(Shown(), solved);
+}
+
+TEST_F(FountainPuzzle, TheLayoutIsSavedAfterEachTapAndLaidOutAgainOnTheNextStart) {
+  Start();
+  EXPECT_TRUE(Tags().empty());
+  // Two moves and a turn of the inner ring.
+  for (const char* name : {"Teal1", "Gold1", "Gold2", "Gold1"}) ASSERT_EQ(TapAndSettle(name), 1) << name;
+  ASSERT_EQ(Tags().size(), 1u);
+  EXPECT_EQ(Tags()[0].rfind(PuzzleRotatingCircle::kLayoutTag, 0), 0u) << Tags()[0];
+  const std::vector<std::string> saved = Tags();
+  const RulesJson layout = Shown();
+  std::vector<std::pair<std::string, Engine::Vec2>> places;
+  for (const char* name : {"Teal1", "Teal2", "Gold1", "Gold2", "Rose1", "Rose2", "Place1", "Place6", "Place9"})
+    places.emplace_back(name, OnScreen(name));
+  const float turned = Angle(0);
+
+  Start(false, saved);
+  EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+  EXPECT_EQ(Shown(), layout);
+  EXPECT_TRUE(SameAngleDeg(Angle(0), turned)) << Angle(0);
+  for (const auto& [name, at] : places) {
+    SCOPED_TRACE(name);
+    EXPECT_NEAR(OnScreen(name).x, at.x, 0.5f);
+    EXPECT_NEAR(OnScreen(name).y, at.y, 0.5f);
+  }
+  // Play goes on from there: the rest of the solution solves it.
+  for (const char* name : {"Rose1", "Gold2", "Gold1", "Teal1", "Teal2", "Rose2"}) ASSERT_EQ(TapAndSettle(name), 1) << name;
+  EXPECT_TRUE(puzzleable->CheckPuzzleableSolved());
+  // A solved record with its layout shows every shell in its basin.
+  const std::vector<std::string> solvedLayout = Tags();
+  Start(true, solvedLayout);
+  EXPECT_TRUE(RotatingCircleRules().IsSolved(Shown())) << Shown().dump();
+  EXPECT_EQ(Slot("Teal1")->GetParent(), Ring(2));
+}
+
+TEST_F(FountainPuzzle, ASavedLayoutThatDoesNotFitIsDroppedAndTheRingsStartAsAuthored) {
+  // The authored layout, as the tag writes it: no turns, then each slot's ring and position.
+  const std::string fits = "circles:0,0,0,0,0,0,1,0,2,0,3,0,4,0,5,1,0,1,1,1,2,1,3,1,4,1,5,2,0,2,1,2,2,2,3,2,4,2,5";
+  struct Case {
+    const char* what;
+    std::string tag;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"too few numbers", "circles:0,0,0,0,0", "it holds 5 numbers, the rings need 39"},
+      {"a ring turned past its slots", "circles:6" + fits.substr(std::string("circles:0").size()), "ring 0 has turned by 6"},
+      {"two slots on one place", "circles:0,0,0,0,0,0,0,0,2,0,3,0,4,0,5,1,0,1,1,1,2,1,3,1,4,1,5,2,0,2,1,2,2,2,3,2,4,2,5",
+       "slot 1 stands at ring 0 position 0, which is not free"},
+      {"no such ring", "circles:0,0,0,3,0,0,1,0,2,0,3,0,4,0,5,1,0,1,1,1,2,1,3,1,4,1,5,2,0,2,1,2,2,2,3,2,4,2,5",
+       "slot 0 stands at ring 3"},
+      {"not a number", "circles:0,0,x", "is not a number"},
+      {"a negative number", "circles:-1,0,0", "is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.Clear();
+    Start(false, {c.tag});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.why));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the rings start as authored"));
+    EXPECT_EQ(Shown(), J(kAuthored));
+    EXPECT_TRUE(Tags().empty());
+  }
+  log.Clear();
+  Start(false, {fits});
+  EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+  EXPECT_EQ(Shown(), J(kAuthored));
 }
 
 TEST_F(FountainPuzzle, ASolvedRecordCountsEveryShellInItsBasinWithoutMovingOne) {
