@@ -46,6 +46,7 @@
 #include "orvane/puzzle/types/cargear/CarGearComponents.h"
 #include "orvane/puzzle/types/chaincircle/ChainCircleComponents.h"
 #include "orvane/puzzle/types/slidegrid/SlideGridComponents.h"
+#include "orvane/puzzle/types/rotatingcircle/RotatingCircleComponents.h"
 #include "orvane/puzzle/types/tictactoe/TicTacToeComponents.h"
 #include "orvane/puzzle/types/tokenshift/LinearMoveComponents.h"
 #include "orvane/puzzle/types/twoways/TwoWaysRotationComponents.h"
@@ -98,6 +99,7 @@ void RegisterGameTypes() {
   Orvane::Puzzle::RegisterChainCircleComponents(components);
   Orvane::Puzzle::RegisterSwipingComponents(components);
   Orvane::Puzzle::RegisterTwoWaysRotationComponents(components);
+  Orvane::Puzzle::RegisterRotatingCircleComponents(components);
   Orvane::PointClick::RegisterPointClickComponents(components, methods);
   RegisterContentComponents(components, methods);
   methods.Register<Orvane::Tween::TweenChainer>("TweenChainer", "Play", &Orvane::Tween::TweenChainer::Play);

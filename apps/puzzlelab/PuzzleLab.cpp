@@ -43,6 +43,8 @@
 #include "orvane/puzzle/types/laser/PuzzleLaserPath.h"
 #include "orvane/puzzle/types/peg/PegRules.h"
 #include "orvane/puzzle/types/peg/PuzzlePeg.h"
+#include "orvane/puzzle/types/rotatingcircle/PuzzleRotatingCircle.h"
+#include "orvane/puzzle/types/rotatingcircle/RotatingCircleRules.h"
 #include "orvane/puzzle/types/stacktokens/PuzzleStackTokens.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
@@ -229,6 +231,12 @@ RulesJson GridRollingStart(const Orvane::Puzzle::PuzzleGridRolling& puzzle, std:
 RulesJson PegStart(const Orvane::Puzzle::PuzzlePeg& puzzle, std::string& error) {
   const std::optional<Orvane::Puzzle::PegBoard> board = puzzle.AuthoredBoard(error);
   return board ? Orvane::Puzzle::PegRules().StateToJson(*board) : RulesJson(nullptr);
+}
+
+// The rings and their slots as PuzzleRotatingCircle reads them at its start.
+RulesJson RotatingCircleStart(const Orvane::Puzzle::PuzzleRotatingCircle& puzzle, std::string& error) {
+  const std::optional<Orvane::Puzzle::RotatingCircleBoard> board = puzzle.AuthoredBoard(error);
+  return board ? Orvane::Puzzle::RotatingCircleRules().StateToJson(*board) : RulesJson(nullptr);
 }
 
 // The star chart's cells and pieces as PuzzleGridBoard builds its board, each piece on its start cell.
@@ -579,6 +587,8 @@ std::vector<PlacedPuzzle> FindPlacedPuzzles(const std::string& assetsDir) {
       Collect<Orvane::Puzzle::PuzzleSwiping>(root, shown, Orvane::Puzzle::SwipingRules::kTypeName, SwipingStart, found);
       Collect<Orvane::Puzzle::PuzzleTwoWaysRotation>(root, shown, Orvane::Puzzle::TwoWaysRotationRules::kTypeName,
                                                      TwoWaysStart, found);
+      Collect<Orvane::Puzzle::PuzzleRotatingCircle>(root, shown, Orvane::Puzzle::RotatingCircleRules::kTypeName,
+                                                    RotatingCircleStart, found);
       // A shuffled swapping puzzle is proved from every start it deals, dealt as the puzzle deals it.
       for (Orvane::Puzzle::PuzzleSwapping* puzzle :
            root->GetComponents<Orvane::Puzzle::PuzzleSwapping>(Engine::Search::All)) {

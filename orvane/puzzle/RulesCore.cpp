@@ -20,6 +20,7 @@
 #include "orvane/puzzle/types/laser/LaserRules.h"
 #include "orvane/puzzle/types/peg/PegRules.h"
 #include "orvane/puzzle/types/safe/SafeRules.h"
+#include "orvane/puzzle/types/rotatingcircle/RotatingCircleRules.h"
 #include "orvane/puzzle/types/stacktokens/StackTokensRules.h"
 #include "orvane/puzzle/types/letters/LetterRules.h"
 #include "orvane/puzzle/types/slider/SliderRules.h"
@@ -155,6 +156,7 @@ const RulesRegistry& RulesRegistry::Game() {
     r.Add(std::make_unique<ChainRules>());
     r.Add(std::make_unique<SwipingRules>());
     r.Add(std::make_unique<TwoWaysRotationRules>());
+    r.Add(std::make_unique<RotatingCircleRules>());
     return r;
   }();
   return registry;

@@ -283,7 +283,7 @@ TEST(GameProgram, ChapterReplaySolvesEveryPuzzleOfTheFourPlacesAndEndsTheChapter
     };
     // What chapter one's places hold for chapter two stays to be done, and so do the hall's
     // close-ups for the later chapters.
-    std::vector<std::string> later = {"e4_drawer", "e4_workshop_key", "e3_workshop_door"};
+    std::vector<std::string> later = {"e4_drawer", "e4_workshop_key", "e3_workshop_door", "fountain", "e2_channel"};
     later.insert(later.end(), std::begin(kHallCloseUps), std::end(kHallCloseUps));
     // The yard's mailbox gives the flag locker's postcard, which only the watch room needs.
     later.insert(later.end(), {"mailbox", "e1_mailbox_postcard"});
@@ -627,6 +627,35 @@ TEST(GameProgram, ClockRoomReplaySolvesTheClockFiguresAndShowsTheSafeAndASecondR
     const auto again = RunGame("--headless --replay " + replays + "clock-again.txt" + common);
     EXPECT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(ReadText(data / "e9.txt"), e9);
+  }
+}
+
+// The garden played from a save that stands in it after chapter one, on every screen shape: the sea
+// gate answers with a line, the fountain's shells are brought into their basins after two taps that
+// move nothing, and the channel before the sea gate drains; the layout is kept with the solved
+// record, and a second run finds the channel drained and the shells in their basins, and leaves the
+// records as they were.
+TEST(GameProgram, GardenReplaySolvesTheFountainAndDrainsTheChannelAndASecondRunFindsItSolved) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("garden", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const std::string hints = ReadText(data / "hintdata.txt");
+    const auto run = RunGame("--headless --replay " + replays + "garden-fountain.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e2"})");
+    const std::string e2 = ReadText(data / "e2.txt");
+    for (const char* id : {"fountain", "e2_channel", "e2_gem", "e2_page", "tictactoe", "e2_planter_gem"})
+      EXPECT_EQ(SolvedIn(e2, id), 1) << id << "\n" << e2;
+    EXPECT_NE(e2.find(R"("m_id":"fountain","m_hasSolved":true,"tags":["circles:)"), std::string::npos) << e2;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), R"({"m_inventories":[{"m_inventoryId":"shell","m_extraLife":0}]})");
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), hints);
+
+    const auto again = RunGame("--headless --replay " + replays + "garden-fountain-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e2.txt"), e2);
   }
 }
 

@@ -61,7 +61,7 @@ TEST(SceneBuilderShipped, RebuildsEveryShippedPlaceFromItsTemplates) {
     std::vector<std::string> templates;
   } kPlaces[] = {
       {"e1", {"E1Yard", "E1Pot", "E1Mailbox"}},
-      {"e2", {"E2Garden", "E2Planter"}},
+      {"e2", {"E2Garden", "E2Planter", "E2Fountain"}},
       {"e3", {"E3Hall", "E3Laser", "E3CoatRack", "E3Panel", "E3Mosaic"}},
       {"e4", {"E4Study", "E4Desk", "E4Lamp"}},
   };

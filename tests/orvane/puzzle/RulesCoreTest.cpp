@@ -155,6 +155,7 @@ TEST(RulesCoreTest, TheGameRegistryHoldsEveryTypeByName) {
       "Peg",
       "RotateClock",
       "Safe",
+      "RotatingCircle",
       "SlideGrid",
       "Slider",
       "StackTokens",
