@@ -78,9 +78,16 @@ struct GameInPlace {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
   }
-  void Frame() {
+  bool skipped = false;
+  // A frame as the window loop runs it: one whose update was heavy leaves drawing to the next.
+  // `movedMs`: the move made just before, which in the game runs inside the frame's update.
+  void Frame(double movedMs = 0.0) {
+    const auto start = Clock::now();
     app->RunFrame(1.0f / 60.0f);
     if (!draw) return;
+    const bool drawNow = Engine::Application::DrawsAfterUpdate(movedMs + Ms(Clock::now() - start), skipped);
+    skipped = !drawNow;
+    if (!drawNow) return;
     screen->DrawWorld(app->GetWorld());
     screen->Present();
   }
@@ -113,7 +120,7 @@ void PlaceMove(benchmark::State& state, bool draw) {
         return;
       }
       const double move = Ms(Clock::now() - start);
-      game.Frame();
+      game.Frame(move);
       slowestFrame = std::max(slowestFrame, Ms(Clock::now() - start));
       firstFrame = std::max(firstFrame, Ms(Clock::now() - start));
       slowestCpu = std::max(slowestCpu, ThreadCpuMs() - startCpu);

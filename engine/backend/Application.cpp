@@ -163,7 +163,14 @@ bool Application::RunWindowFrame() {
   if (background && !m_wasBackground) m_world.Suspend();
   m_wasBackground = background;
   m_audio->SetPaused(background);
+  const auto updateStart = std::chrono::steady_clock::now();
   if (!background) RunFrame(dt);
+  const double updateMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - updateStart).count();
+  if (!DrawsAfterUpdate(updateMs, m_skippedDraw)) {
+    m_skippedDraw = true;
+    return true;
+  }
+  m_skippedDraw = false;
   m_window->Present(m_world);
   return true;
 }

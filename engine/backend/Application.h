@@ -85,6 +85,14 @@ class Application {
   // Window: one turn of that loop (events, a frame, the frame shown if it changed, the wait for the
   // next); false once the window was closed.
   bool RunWindowFrame();
+  // A frame whose update took most of its time (a move to another place builds the place and saves
+  // twice) is not drawn as well: the screen keeps the picture it has for one more frame and the next
+  // frame draws, so the work is spread over two frames. Never two frames in a row, so a run of slow
+  // updates still draws every other frame.
+  static constexpr double kHeavyUpdateMs = 6.0;
+  static bool DrawsAfterUpdate(double updateMs, bool lastFrameSkipped) {
+    return lastFrameSkipped || !(updateMs > kHeavyUpdateMs);
+  }
   // The window back end, or null when headless.
   const WindowBackend* GetWindow() const { return m_window.get(); }
   // Draws the current frame offscreen and writes it as PNG; false (logged) when that fails.
@@ -130,6 +138,7 @@ class Application {
   // The window loop's clock and whether the app was in the background at its last turn.
   std::optional<std::chrono::steady_clock::time_point> m_lastWindowFrame;
   bool m_wasBackground = false;
+  bool m_skippedDraw = false;  // the last window frame left drawing to this one
 };
 
 }  // namespace Engine

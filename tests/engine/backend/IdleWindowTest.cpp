@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/backend/Application.h"
 #include "engine/backend/WindowBackend.h"
@@ -33,10 +35,26 @@ class Darken : public Component, public IPointerDownHandler {
   void OnPointerDown(const PointerEventData&) override { GetSceneObject()->GetComponent<Picture>()->SetColor({1, 0, 0, 1}); }
 };
 
+// An update that takes most of a frame (as a move to another place does) and changes the picture.
+class Heavy : public Component {
+ public:
+  int m_frames = 0;
+  float m_shade = 0.0f;
+  void OnUpdate(float) override {
+    if (m_frames <= 0) return;
+    --m_frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(Application::kHeavyUpdateMs) + 4));
+    Picture* picture = GetSceneObject()->GetComponent<Picture>();
+    m_shade = m_shade > 0.5f ? 0.1f : m_shade + 0.05f;  // a colour of its own each frame
+    picture->SetColor({0, 0, m_shade, 1});
+  }
+};
+
 struct IdleWindow : ::testing::Test {
   fs::path data = fs::temp_directory_path() / ("idle-window-test-" + std::to_string(::getpid()));
   std::unique_ptr<Application> app;
   Darken* darken = nullptr;
+  Heavy* heavy = nullptr;
 
   void SetUp() override {
     EnsureBuiltinsRegistered();
@@ -56,6 +74,7 @@ struct IdleWindow : ::testing::Test {
     picture->GetRect()->StretchToParent();
     picture->AddComponent<Picture>();
     darken = picture->AddComponent<Darken>();
+    heavy = picture->AddComponent<Heavy>();
   }
   void TearDown() override {
     app.reset();
@@ -79,9 +98,10 @@ TEST_F(IdleWindow, AStillSceneStopsPresentingAndMovementOrATapPresentsAgain) {
   EXPECT_EQ(PresentsOver(30), 0);
   EXPECT_EQ(app->GetWindow()->TickMs(), 50u);  // a still frame ticks slower
 
-  // Something moving presents a frame at each step while it runs, and nothing once it ends.
+  // Something moving presents a frame at each step while it runs, and nothing once it ends. (A step
+  // that a busy machine stretched past the heavy-update mark is drawn with the next, hence two.)
   darken->m_left = 0.1f;
-  EXPECT_GE(PresentsOver(4), 3);
+  EXPECT_GE(PresentsOver(4), 2);
   EXPECT_EQ(app->GetWindow()->TickMs(), 16u);  // and back to the full rate while it moves
   PresentsOver(10);
   EXPECT_EQ(darken->m_left, 0.0f);
@@ -96,4 +116,19 @@ TEST_F(IdleWindow, AStillSceneStopsPresentingAndMovementOrATapPresentsAgain) {
   ASSERT_EQ(SDL_PushEvent(&down), 1);
   EXPECT_EQ(PresentsOver(2), 1);
   EXPECT_EQ(PresentsOver(10), 0);
+}
+
+// A frame whose update was heavy is not drawn; the next one draws it. Heavy updates in a row still
+// draw every other frame, and once they end the next frame draws at once.
+TEST_F(IdleWindow, AHeavyUpdateLeavesItsDrawingToTheNextFrame) {
+  ASSERT_NE(app->GetWindow(), nullptr);
+  PresentsOver(5);
+  ASSERT_EQ(PresentsOver(5), 0);
+  heavy->m_frames = 1;
+  EXPECT_EQ(PresentsOver(1), 0) << "the heavy frame shows the picture it had";
+  EXPECT_EQ(PresentsOver(1), 1) << "the next frame draws what it changed";
+  heavy->m_frames = 5;
+  EXPECT_EQ(PresentsOver(5), 2) << "every other frame of a run of heavy ones";
+  EXPECT_EQ(PresentsOver(1), 1) << "the last heavy frame's change, in the frame after it";
+  EXPECT_EQ(PresentsOver(5), 0);
 }
