@@ -759,7 +759,6 @@ TEST(GameProgram, WatchRoomGaugesReplayOpensTheGlassWithTheCoinSetsTheGaugesAndA
       R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0}]})";
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
-<<<<<<< HEAD
     const SavedPlace place("watch-coin", size);
     const fs::path& data = place.data;
     const std::string& common = place.common;
@@ -776,24 +775,6 @@ TEST(GameProgram, WatchRoomGaugesReplayOpensTheGlassWithTheCoinSetsTheGaugesAndA
     EXPECT_EQ(ReadText(data / "e8.txt"), e8);
     EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
     EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
-=======
-    const SavedPlace place("watch-cap", size);
-    const fs::path& data = place.data;
-    const std::string& common = place.common;
-    const auto run = RunGame("--headless --replay " + replays + "watch-telescope.txt" + common);
-    ASSERT_EQ(run.status, 0) << run.output;
-    const std::string e8 = ReadText(data / "e8.txt");
-    for (const char* id : {"e8_telescope_cap", "telescope", "charttable", "starchart"})
-      EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
-    EXPECT_EQ(SolvedIn(e8, "e8_lift"), 0) << e8;
-    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
-    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
-
-    const auto again = RunGame("--headless --replay " + replays + "watch-telescope-again.txt" + common);
-    EXPECT_EQ(again.status, 0) << again.output;
-    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
-    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
->>>>>>> h-twoways
   }
 }
 
@@ -809,22 +790,6 @@ TEST(GameProgram, WatchRoomTelescopeReplayFitsTheCapTurnsTheRingsAndASecondRunFi
       R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0}]})";
   for (const char* size : kScreenSizes) {
     SCOPED_TRACE(size);
-    const SavedPlace place("watch-coin", size);
-    const fs::path& data = place.data;
-    const std::string& common = place.common;
-    const auto run = RunGame("--headless --replay " + replays + "watch-gauges.txt" + common);
-    ASSERT_EQ(run.status, 0) << run.output;
-    const std::string e8 = ReadText(data / "e8.txt");
-    for (const char* id : {"e8_gauges_slot", "gauges", "e8_tidedrum"}) EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
-    EXPECT_NE(e8.find(R"({"m_id":"e8_gauges_slot","m_hasSolved":true,"tags":["coin"]})"), std::string::npos) << e8;
-    for (const char* id : {"starchart", "charttable", "e8_lift"}) EXPECT_EQ(SolvedIn(e8, id), 0) << id << "\n" << e8;
-    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
-
-    const auto again = RunGame("--headless --replay " + replays + "watch-gauges-again.txt" + common);
-    EXPECT_EQ(again.status, 0) << again.output;
-    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
-    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
-    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
     const SavedPlace place("watch-cap", size);
     const fs::path& data = place.data;
     const std::string& common = place.common;
