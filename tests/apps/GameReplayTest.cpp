@@ -838,6 +838,70 @@ TEST(GameProgram, WatchRoomTelescopeReplayFitsTheCapTurnsTheRingsAndASecondRunFi
   }
 }
 
+// The gearbox played from a save that stands in the clock room with the oil can in the bag, on every
+// screen shape: dry, its button shows nothing and the filler refuses an empty hand; oiled, each of
+// the three stages is watched on the knob and repeated (the first after a wrong gear), the room
+// shows the clockwork turning and the walkway waits no longer, so its hint passes. The oil can is
+// used up; a second run finds the gearbox solved and leaves the records as they were.
+TEST(GameProgram, ClockRoomGearboxReplayOilsTheGearboxRepeatsItsStagesAndASecondRunFindsItRunning) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const std::string bag =
+      R"({"m_inventories":[{"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"lantern_coil","m_extraLife":0},)"
+      R"({"m_inventoryId":"clapper","m_extraLife":0}]})";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("clock-oil", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "clock-gearbox.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e9 = ReadText(data / "e9.txt");
+    for (const char* id : {"gearbox", "e9_gearbox_oil", "e9_clockwork", "e9_walkway"})
+      EXPECT_EQ(SolvedIn(e9, id), 1) << id << "\n" << e9;
+    EXPECT_NE(e9.find(R"({"m_id":"e9_gearbox_oil","m_hasSolved":true,"tags":["oil_can"]})"), std::string::npos) << e9;
+    for (const char* id : {"figures", "e9_safe_door", "e9_clock_weights"}) EXPECT_EQ(SolvedIn(e9, id), 0) << id << "\n" << e9;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    EXPECT_EQ(ReadText(data / "hintdata.txt"), R"({"m_hintId":["hint30"],"m_lastHintUsed":""})");
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e9"})");
+
+    const auto again = RunGame("--headless --replay " + replays + "clock-gearbox-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e9.txt"), e9);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+  }
+}
+
+// The lift's winch played from a save that stands in the watch room with the crank in the bag, on
+// every screen shape: without the crank a gear does not take the knob and the socket refuses an
+// empty hand; with it fitted, the gears are shifted in the plate's order after a wrong one that puts
+// the lamps out. The crank stays in the winch, the lift still waits for the signal panel, and a
+// second run finds the winch in gear and leaves the records as they were.
+TEST(GameProgram, WatchRoomWinchReplayFitsTheCrankShiftsThePlatesOrderAndASecondRunFindsItInGear) {
+  const std::string replays = std::string(BRACKMERE_ASSETS_DIR) + "/replays/";
+  const std::string bag =
+      R"({"m_inventories":[{"m_inventoryId":"fuse","m_extraLife":0},{"m_inventoryId":"lantern_coil","m_extraLife":0},)"
+      R"({"m_inventoryId":"cog","m_extraLife":0},{"m_inventoryId":"oil_can","m_extraLife":0}]})";
+  for (const char* size : kScreenSizes) {
+    SCOPED_TRACE(size);
+    const SavedPlace place("watch-crank", size);
+    const fs::path& data = place.data;
+    const std::string& common = place.common;
+    const auto run = RunGame("--headless --replay " + replays + "watch-winch.txt" + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string e8 = ReadText(data / "e8.txt");
+    for (const char* id : {"winch", "e8_winch_crank"}) EXPECT_EQ(SolvedIn(e8, id), 1) << id << "\n" << e8;
+    EXPECT_NE(e8.find(R"({"m_id":"e8_winch_crank","m_hasSolved":true,"tags":["crank"]})"), std::string::npos) << e8;
+    for (const char* id : {"e8_lift", "starchart", "charttable"}) EXPECT_EQ(SolvedIn(e8, id), 0) << id << "\n" << e8;
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+    EXPECT_EQ(ReadText(data / "progressdata.txt"), R"({"m_currentScene":"e8"})");
+
+    const auto again = RunGame("--headless --replay " + replays + "watch-winch-again.txt" + common);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(ReadText(data / "e8.txt"), e8);
+    EXPECT_EQ(ReadText(data / "inventorydata.txt"), bag);
+  }
+}
+
 // Every workshop replay (one per puzzle of the developer's room, assets/replays/ws-*.txt, but for
 // those that play on after another) on a fresh save, on a 16:9, a 4:3 and a 21:9 screen.
 std::vector<std::string> WorkshopReplays() {
