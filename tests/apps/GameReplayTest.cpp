@@ -76,7 +76,7 @@ struct SavedPlace {
 
 // The last hint of the game (the hint system's count), and the saved record of the hints still to
 // come: those numbered in the given ranges, in order.
-constexpr int kLastHint = 32;
+constexpr int kLastHint = 42;
 std::string Hints(int from, int to) {
   std::string ids;
   for (int n = from; n <= to; ++n) ids += (ids.empty() ? "" : ",") + ("\"hint" + std::to_string(n) + "\"");
