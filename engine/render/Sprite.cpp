@@ -38,6 +38,21 @@ SurfacePtr Decode(const std::vector<uint8_t>& bytes) {
   return ToRgba32(SurfacePtr(IMG_Load_RW(rw, 1)));
 }
 
+// An SVG is fitted to the raster by one scale for both sides, and a raster size rounds the picture's
+// own aspect, so the picture may end a fraction of a pixel short of the last column or row: an opaque
+// picture then has a half-covered edge and would count as see-through, drawn blended and with
+// whatever lies beneath it drawn too. When everything else is opaque, that edge is made opaque.
+void SealRoundedEdge(SDL_Surface& surface) {
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.w < 2 || surface.h < 2) return;
+  auto* pixels = static_cast<uint8_t*>(surface.pixels);
+  auto alpha = [&](int x, int y) -> uint8_t& { return pixels[y * surface.pitch + x * 4 + 3]; };
+  for (int y = 0; y < surface.h - 1; ++y)
+    for (int x = 0; x < surface.w - 1; ++x)
+      if (alpha(x, y) != 255) return;
+  for (int y = 0; y < surface.h; ++y) alpha(surface.w - 1, y) = 255;
+  for (int x = 0; x < surface.w; ++x) alpha(x, surface.h - 1) = 255;
+}
+
 // Read from the disk cache when it holds this raster, else rasterised and kept there.
 SurfacePtr RasteriseSvg(const std::vector<uint8_t>& svg, int width, int height) {
   const std::shared_ptr<const RasterCache> cache = RasterCache::Shared();
@@ -48,6 +63,10 @@ SurfacePtr RasteriseSvg(const std::vector<uint8_t>& svg, int width, int height) 
   if (!rw) return nullptr;
   SurfacePtr raster = ToRgba32(SurfacePtr(IMG_LoadSizedSVG_RW(rw, width, height)));
   SDL_RWclose(rw);
+  if (raster && SDL_LockSurface(raster.get()) == 0) {
+    SealRoundedEdge(*raster);
+    SDL_UnlockSurface(raster.get());
+  }
   if (cache && raster) cache->Store(svg, *raster);
   return raster;
 }

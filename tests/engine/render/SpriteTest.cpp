@@ -1,7 +1,11 @@
 // Picture assets: loading PNG and SVG, pixels built at run time, grayscale variants and SVG rasters.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -191,4 +195,37 @@ TEST(Sprite, GrayscaleVariantKeepsLuminanceAndAlphaAndIsMadeOnce) {
   // The original is untouched.
   ExpectColor(sprite->PixelAt(0, 0), {1, 0, 0, 1});
   EXPECT_NEAR(Luminance({1, 0, 0}), 0.299f, 1e-4f);
+}
+
+// A picture that fills its own size is opaque at every raster size, though the raster's size rounds
+// its aspect and the picture then ends a fraction of a pixel short of one edge; a picture with a
+// see-through part keeps it.
+TEST(Sprite, AnOpaqueSvgStaysOpaqueAtASizeThatRoundsItsAspect) {
+  auto alphaMin = [](SDL_Surface* s) {
+    int lowest = 255;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x)
+        lowest = std::min<int>(lowest, static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3]);
+    SDL_UnlockSurface(s);
+    return lowest;
+  };
+  const std::string full =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="2560" height="1440"><rect width="2560" height="1440" fill="#336699"/></svg>)";
+  const std::string holed =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="2560" height="1440"><rect width="2560" height="1400" fill="#336699"/></svg>)";
+  const auto opaque = Sprite::FromEncoded("full", full.data(), full.size());
+  const auto partly = Sprite::FromEncoded("holed", holed.data(), holed.size());
+  ASSERT_NE(opaque, nullptr);
+  ASSERT_NE(partly, nullptr);
+  // 2560 x 1440 drawn at 1706.67 x 960 (a 1280 x 720 screen) and at 853 x 480.
+  for (const auto& [w, h] : {std::pair{1707, 960}, std::pair{853, 480}, std::pair{1000, 563}}) {
+    SDL_Surface* raster = opaque->SurfaceForDrawing(w, h, false);
+    ASSERT_NE(raster, nullptr) << w;
+    ASSERT_EQ(raster->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(alphaMin(raster), 255) << w << "x" << h;
+    SDL_Surface* see = partly->SurfaceForDrawing(w, h, false);
+    ASSERT_NE(see, nullptr) << w;
+    EXPECT_EQ(alphaMin(see), 0) << w << "x" << h;
+  }
 }
