@@ -3,7 +3,9 @@
 // running tween step calls one per frame.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "orvane/core/MathExtensions.h"
 #include "orvane/tween/Easing.h"
@@ -17,7 +19,11 @@ class CEasings {
   // The curve for `easeType` as a function, so that a tween looks its easing up once when it starts
   // rather than on every step; a value outside the enumeration gives the linear curve.
   using Curve = float (*)(float);
-  static Curve CurveFor(Easing easeType);
+  static Curve CurveFor(Easing easeType) { return CurveAt(CurveIndex(easeType)); }
+  // The same in two halves, so that a tween keeps its curve in one byte: the index of the curve for
+  // `easeType` (that of Linear for a value outside the enumeration), and the curve at an index.
+  static uint8_t CurveIndex(Easing easeType);
+  static Curve CurveAt(uint8_t index);
   static float Linear(float k) { return k; }
 
   struct Quadratic {
@@ -206,35 +212,21 @@ class CEasings {
   return t;  // values outside the enumeration (authored integers) ease linearly
 }
 
-inline CEasings::Curve CEasings::CurveFor(Easing easeType) {
-  switch (easeType) {
-    case Easing::Linear: return &Linear;
-    case Easing::InQuad: return &Quadratic::In;
-    case Easing::OutQuad: return &Quadratic::Out;
-    case Easing::InOutQuad: return &Quadratic::InOut;
-    case Easing::InCubic: return &Cubic::In;
-    case Easing::OutCubic: return &Cubic::Out;
-    case Easing::InOutCubic: return &Cubic::InOut;
-    case Easing::InQuart: return &Quartic::In;
-    case Easing::OutQuart: return &Quartic::Out;
-    case Easing::InOutQuart: return &Quartic::InOut;
-    case Easing::InExpo: return &Exponential::In;
-    case Easing::OutExpo: return &Exponential::Out;
-    case Easing::InOutExpo: return &Exponential::InOut;
-    case Easing::InCirc: return &Circular::In;
-    case Easing::OutCirc: return &Circular::Out;
-    case Easing::InOutCirc: return &Circular::InOut;
-    case Easing::InQuint: return &Quintic::In;
-    case Easing::OutQuint: return &Quintic::Out;
-    case Easing::InOutQuint: return &Quintic::InOut;
-    case Easing::InBounce: return &Bounce::In;
-    case Easing::OutBounce: return &Bounce::Out;
-    case Easing::InOutBounce: return &Bounce::InOut;
-    case Easing::InBack: return &Back::In;
-    case Easing::OutBack: return &Back::Out;
-    case Easing::InOutBack: return &Back::InOut;
-  }
-  return &Linear;
+inline uint8_t CEasings::CurveIndex(Easing easeType) {
+  const auto index = static_cast<int32_t>(easeType);
+  return index >= 0 && index <= static_cast<int32_t>(Easing::InOutBack) ? static_cast<uint8_t>(index) : 0;
+}
+
+// Indexed by the Easing value.
+inline CEasings::Curve CEasings::CurveAt(uint8_t index) {
+  static constexpr std::array<Curve, 25> kCurves = {
+      &Linear,          &Quadratic::In,   &Quadratic::Out,   &Quadratic::InOut, &Cubic::In,
+      &Cubic::Out,      &Cubic::InOut,    &Quartic::In,      &Quartic::Out,     &Quartic::InOut,
+      &Exponential::In, &Exponential::Out, &Exponential::InOut, &Circular::In,  &Circular::Out,
+      &Circular::InOut, &Quintic::In,     &Quintic::Out,     &Quintic::InOut,   &Bounce::In,
+      &Bounce::Out,     &Bounce::InOut,   &Back::In,         &Back::Out,        &Back::InOut,
+  };
+  return kCurves[index];
 }
 
 }  // namespace Orvane::Tween

@@ -2,20 +2,36 @@
 #include "orvane/tween/TweenLerpData.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Orvane::Tween {
 
-TweenLerpData::TweenLerpData(const TweenValues& start, const TweenValues& end, const TweenData& tweenData,
-                             Engine::Random* random)
-    : m_curve(CEasings::CurveFor(tweenData.m_easeType)),
-      m_ease(tweenData.m_easeType),
+Engine::Random& TweenStepTiming::DefaultRandom() {
+  static Engine::Random random(0);
+  return random;
+}
+
+TweenStepState::TweenStepState(const TweenValues& start, const TweenValues& end, Easing ease)
+    : m_phase(Phase::Waiting),
       m_size(static_cast<uint8_t>(std::max(start.size(), end.size()))),
-      m_tweenType(tweenData.m_tweenType),
-      m_timeData(tweenData.m_timeData),
-      m_random(random) {
+      m_curve(CEasings::CurveIndex(ease)) {
   std::copy(start.begin(), start.end(), m_start.begin());
   std::copy(end.begin(), end.end(), m_end.begin());
+}
+
+void TweenStepState::Replay(TweenStepTiming& timing) {
+  m_phase = Phase::Waiting;
+  m_mix = 0.0f;
+  Restart(timing.DrawDelay());
+}
+
+void TweenStepState::StartMoving(TweenStepTiming& timing) {
+  m_phase = Phase::Moving;
+  Restart(timing.DrawDuration());  // time left over from the wait is not carried into the movement
+}
+
+TweenLerpData::TweenLerpData(const TweenValues& start, const TweenValues& end, const TweenData& tweenData,
+                             Engine::Random* random)
+    : m_state(start, end, tweenData.m_easeType), m_timing(tweenData, random) {
   Replay();
 }
 
@@ -33,30 +49,5 @@ TweenLerpData::TweenLerpData(const TweenValues& start, const TweenValues& end, f
 
 TweenLerpData::TweenLerpData(float start, float end, const Core::TimeData& timeData, Engine::Random* random)
     : TweenLerpData(TweenValues(start), TweenValues(end), TweenData(timeData), random) {}
-
-Engine::Random& TweenLerpData::DefaultRandom() {
-  static Engine::Random random(0);
-  return random;
-}
-
-void TweenLerpData::Replay() {
-  m_phase = Phase::Waiting;
-  m_mix = 0.0f;
-  m_carry = 0.0f;
-  m_timer = Core::Timer(m_timeData.m_delay.GetRand(Rng()));
-}
-
-void TweenLerpData::StartMoving() {
-  m_phase = Phase::Moving;
-  m_carry = 0.0f;  // time left over from the wait is not carried into the movement
-  m_timer = Core::Timer(m_timeData.m_duration.GetRand(Rng()));
-}
-
-void TweenLerpData::Done() {
-  m_phase = Phase::Done;
-  m_mix = 1.0f;
-}
-
-void TweenLerpData::Swap() { std::swap(m_start, m_end); }
 
 }  // namespace Orvane::Tween
