@@ -22,7 +22,7 @@ bool CSwipingUnit::Setup(PuzzleSwiping& processor) {
   if (!m_swipeHandler.EventTrigger()) {
     m_swipeHandler = UI::CGestureHandler(m_target->GetSceneObject());
     m_swipeHandler.SetDraggable();
-    m_swipeHandler.OnStartSwipeListeners().push_back([this](const UI::SwipeEventData& e) { OnStart(e); });
+    m_swipeHandler.OnStartSwipeListeners().push_back([this](const UI::SwipeEventData& e) { OnSwipeStart(e); });
     m_swipeHandler.OnSwipingListeners().push_back([this](const UI::SwipeEventData& e) { OnSwipe(e); });
     m_swipeHandler.OnEndSwipeListeners().push_back([this](const UI::SwipeEventData& e) { OnEnd(e); });
   }
@@ -45,7 +45,7 @@ float CSwipingUnit::ParentRotation() const {
   return parent ? parent->GetWorldRotation() : 0.0f;
 }
 
-void CSwipingUnit::OnStart(const UI::SwipeEventData& e) {
+void CSwipingUnit::OnSwipeStart(const UI::SwipeEventData& e) {
   if (!m_processor || !m_processor->ProcessStartSwipe(*this)) return;
   m_isSwiping = true;
   StartSwipe(DeltaFromPos(e.Pos));

@@ -67,7 +67,7 @@ class CSwipingUnit : public Engine::Component, public ISwipingUnit {
   float ParentRotation() const;
 
  private:
-  void OnStart(const UI::SwipeEventData& e);
+  void OnSwipeStart(const UI::SwipeEventData& e);
   void OnSwipe(const UI::SwipeEventData& e);
   void OnEnd(const UI::SwipeEventData& e);
   // A screen point in the target's parent's space.
