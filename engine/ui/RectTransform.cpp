@@ -101,6 +101,11 @@ std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const { return GetWorldMatrix().Inverse().Apply(screen); }
 
+Vec2 RectTransform::ScreenToParent(Vec2 screen) const {
+  const RectTransform* parent = GetParentRect();
+  return parent ? parent->ScreenToLocal(screen) : screen;
+}
+
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   return GetLocalRect().Contains(ScreenToLocal(screen));
 }

@@ -83,6 +83,9 @@ class RectTransform : public Component {
   std::array<Vec2, 4> GetWorldCorners() const;
   // A screen point in this rectangle's own space.
   Vec2 ScreenToLocal(Vec2 screen) const;
+  // A screen point in the parent's space, where this rectangle's position lies (the screen point
+  // itself without a parent rectangle).
+  Vec2 ScreenToParent(Vec2 screen) const;
   // True when the screen point lies inside the rectangle, rotation and scale included.
   bool ContainsScreenPoint(Vec2 screen) const;
 

@@ -28,8 +28,7 @@ void DragPiece::SetEnabled(bool enabled) {
 }
 
 Engine::Vec2 DragPiece::ParentLocal(Engine::Vec2 screen) const {
-  const Engine::RectTransform* parent = m_rect->GetParentRect();
-  return parent ? parent->ScreenToLocal(screen) : screen;
+  return m_rect->ScreenToParent(screen);
 }
 
 void DragPiece::OnStartSwipe(const UI::SwipeEventData& e) {

@@ -45,8 +45,7 @@ bool ComboRotationUnit::InitUnit(IPuzzleableCore& puzzleable, PuzzleComboRotatio
 }
 
 Engine::Vec2 ComboRotationUnit::AroundKnob(Engine::Vec2 screen) const {
-  const Engine::RectTransform* parent = m_rectTransform->GetParentRect();
-  return parent ? parent->ScreenToLocal(screen) : screen;
+  return m_rectTransform->ScreenToParent(screen);
 }
 
 float ComboRotationUnit::Angle() const { return m_rectTransform ? m_rectTransform->GetWorldRotation() : 0.0f; }

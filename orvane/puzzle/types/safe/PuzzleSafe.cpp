@@ -66,8 +66,7 @@ void SafeUnit::FinishSnap() {
 
 Engine::Vec2 SafeUnit::ParentLocal(Engine::Vec2 screen) const {
   const Engine::RectTransform* rect = GetSceneObject()->GetRect();
-  const Engine::RectTransform* parent = rect ? rect->GetParentRect() : nullptr;
-  return parent ? parent->ScreenToLocal(screen) : screen;
+  return rect ? rect->ScreenToParent(screen) : screen;
 }
 
 Engine::Vec2 SafeUnit::Centre() const {

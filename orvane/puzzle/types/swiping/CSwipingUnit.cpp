@@ -32,8 +32,7 @@ bool CSwipingUnit::Setup(PuzzleSwiping& processor) {
 }
 
 Engine::Vec2 CSwipingUnit::ParentLocal(Engine::Vec2 screen) const {
-  const Engine::RectTransform* parent = m_target->GetParentRect();
-  return parent ? parent->ScreenToLocal(screen) : screen;
+  return m_target->ScreenToParent(screen);
 }
 
 Engine::Vec2 CSwipingUnit::DeltaFromPos(Engine::Vec2 screen) const {
